@@ -1,0 +1,35 @@
+# Helpers that keep each folder's CMakeLists.txt short.
+
+# game_library(name DIRS dir... DEPS target...)
+# A static library of every .cpp under the given folders; headers are included
+# from the project root ("platform/Node.h", "fx/core/Vector3.h").
+function(game_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    # A folder that has no code yet still gives a library, so dependents link.
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp)
+    file(WRITE ${stub} "// no sources yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# game_test(name SOURCES file... DEPS target... [ENV var=value...])
+# One GoogleTest binary; every test case becomes a CTest test.
+function(game_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
+  set(env ${ARG_ENV} "GAME_ASSET_DIR=${GAME_ASSET_DIR}" "GAME_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+          "SDL_AUDIODRIVER=dummy" "SDL_VIDEODRIVER=offscreen"
+          "ASAN_OPTIONS=detect_leaks=1" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+          "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite.
+#   scripts/test.sh              the normal build (build/default)
+#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer (build/sanitize)
+#   scripts/test.sh --fuzz       builds the libFuzzer targets with clang and runs each briefly
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+
+preset=default
+case "${1:-}" in
+  --sanitize) preset=sanitize ;;
+  --fuzz) preset=fuzz ;;
+  "") ;;
+  *) echo "usage: $0 [--sanitize|--fuzz]" >&2; exit 2 ;;
+esac
+
+jobs=$(nproc)
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+
+if [ "$preset" = fuzz ]; then
+  ./scripts/run-fuzzers.sh build/fuzz
+else
+  ctest --preset "$preset" -j "$jobs"
+fi
