@@ -10,8 +10,10 @@ class Renderer;
 // A unit of drawing queued during the scene visit and executed later by the Renderer,
 // in ascending global z, then in the order the commands were added.
 class RenderCommand {
-public:
-    enum class Type { Custom, Quad, Triangles, Other };
+  public:
+    // Batch: sprite quads the renderer merges with their neighbours of the same texture,
+    // program state and blend function into one draw call.
+    enum class Type { Custom, Quad, Triangles, Batch, Other };
 
     explicit RenderCommand(Type type) : type_(type) {}
     virtual ~RenderCommand() = default;
@@ -22,17 +24,17 @@ public:
     // Runs the command's GL work. Called by Renderer::render() at draw time.
     virtual void execute(Renderer& renderer) = 0;
 
-protected:
+  protected:
     void setGlobalZOrder(float z) { globalZ_ = z; }
 
-private:
+  private:
     Type type_;
     float globalZ_ = 0.0f;
 };
 
 // A command whose work is a callback run at draw time.
 class CustomCommand : public RenderCommand {
-public:
+  public:
     CustomCommand() : RenderCommand(Type::Custom) {}
 
     void init(float globalZ) { setGlobalZOrder(globalZ); }

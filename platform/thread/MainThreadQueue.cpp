@@ -33,13 +33,17 @@ void MainThreadQueue::post(std::function<void()> call) {
 }
 
 void MainThreadQueue::runPending() {
+    // A queued call that runs the queue itself would walk the list being walked.
+    if (runningNow_) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         running_.swap(pending_);
     }
+    runningNow_ = true;
     // Calls may post more work; that waits for the next frame.
     for (auto& call : running_) call();
     running_.clear();
+    runningNow_ = false;
 }
 
 std::size_t MainThreadQueue::pendingCount() const {

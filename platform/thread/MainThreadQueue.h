@@ -11,7 +11,7 @@ namespace eng {
 // and run on the main thread at the start of the next frame. A call made on the main
 // thread runs at once.
 class MainThreadQueue {
-public:
+  public:
     static MainThreadQueue& instance();
 
     // The thread that calls this becomes the main thread (the launch does it once).
@@ -23,16 +23,18 @@ public:
     // Always queues, even on the main thread.
     void post(std::function<void()> call);
     // Runs what is queued, in order. The director calls it at the start of each frame.
+    // A call made from inside a queued call does nothing.
     void runPending();
     std::size_t pendingCount() const;
 
-private:
+  private:
     MainThreadQueue();
 
     std::thread::id mainThread_;
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
     std::vector<std::function<void()>> running_;
+    bool runningNow_ = false;  // main thread only
 };
 
 }  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/Ref.h"
+#include "platform/gl/Texture2D.h"
+
+namespace eng {
+
+// Decoded pixels in memory, rows top-down. PNG files (through libpng) decode to RGBA8888
+// or RGB888; uncompressed version-3 PVR files keep their pixel format.
+//
+// Premultiplied alpha: PNGs with an alpha channel are premultiplied on load (the engine's
+// convention: textures from PNGs draw with BlendFunc::ALPHA_PREMULTIPLIED). PVR data is
+// taken as stored, premultiplied when the file's flags say so.
+class Image : public Ref {
+  public:
+    enum class Format { UNKNOWN, PNG, PVR, RAW };
+
+    static Image* create();  // autoreleased, empty
+
+    Image() = default;
+
+    // Resolves the name through the file utilities, reads and decodes it.
+    bool initWithImageFile(const std::string& path);
+    // Decodes PNG or PVR v3 bytes (detected from the signature).
+    bool initWithImageData(const unsigned char* data, std::size_t len);
+    // Copies `len` bytes of RGBA8888 (bitsPerComponent 8, 4 components when len >= w*h*4)
+    // or RGB888 (len >= w*h*3) pixels, rows top-down.
+    bool initWithRawData(const unsigned char* data, std::size_t len, int width, int height,
+                         int bitsPerComponent = 8, bool preMulti = false);
+
+    const unsigned char* getData() const { return data_.empty() ? nullptr : data_.data(); }
+    unsigned char* getData() { return data_.empty() ? nullptr : data_.data(); }
+    std::size_t getDataLen() const { return data_.size(); }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Format getFileType() const { return fileType_; }
+    Texture2D::PixelFormat getPixelFormat() const { return pixelFormat_; }
+    bool hasAlpha() const;
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+    int getBitPerPixel() const { return Texture2D::bitsPerPixel(pixelFormat_); }
+
+    // Writes a PNG (RGB when isToRGB, else RGBA; RGBA8888 or RGB888 data only). The
+    // stored pixels are written as they are (no un-premultiplying). False on failure.
+    bool saveToFile(const std::string& path, bool isToRGB = true) const;
+
+  private:
+    bool initWithPngData(const unsigned char* data, std::size_t len);
+    bool initWithPvrData(const unsigned char* data, std::size_t len);
+
+    std::vector<unsigned char> data_;
+    int width_ = 0;
+    int height_ = 0;
+    Format fileType_ = Format::UNKNOWN;
+    Texture2D::PixelFormat pixelFormat_ = Texture2D::PixelFormat::NONE;
+    bool premultiplied_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,116 @@
+#include "platform/gl/RunLoop.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/app/Application.h"
+#include "platform/gl/Capture.h"
+#include "platform/gl/GLView.h"
+#include "platform/gl/Image.h"
+#include "platform/scene/Director.h"
+
+namespace eng {
+
+namespace {
+
+void runOneFrame(GLView* view, float dt) {
+    view->pollEvents();
+    Director::getInstance().mainLoop(dt);
+    view->swapBuffers();
+}
+
+int runHeadless(GLView* view, const RunOptions& options) {
+    const float dt = options.fixedFrameTime > 0.0f ? options.fixedFrameTime : 1.0f / 60.0f;
+    const int frames = std::max(1, static_cast<int>(options.seconds / dt + 0.5f));
+    std::vector<int> shotFrames;
+    if (!options.screenshotDir.empty()) {
+        ::mkdir(options.screenshotDir.c_str(), 0755);
+        for (float t : options.screenshotTimes) {
+            int f = std::min(frames, std::max(1, static_cast<int>(t / dt + 0.5f)));
+            if (std::find(shotFrames.begin(), shotFrames.end(), f) == shotFrames.end())
+                shotFrames.push_back(f);
+        }
+    }
+    int written = 0;
+    for (int frame = 1; frame <= frames; ++frame) {
+        view->pollEvents();
+        Director::getInstance().mainLoop(dt);
+        // Read the frame back before the swap (the headless swap only finishes it).
+        if (std::find(shotFrames.begin(), shotFrames.end(), frame) != shotFrames.end()) {
+            char name[64];
+            std::snprintf(name, sizeof name, "/shot_%05d.png", frame);
+            const std::string path = options.screenshotDir + name;
+            Image* image = captureFrameImage();
+            if (image && image->saveToFile(path, true)) {
+                ++written;
+                std::printf("screenshot: %s (t=%.2f s)\n", path.c_str(), frame * dt);
+            } else {
+                std::fprintf(stderr, "screenshot failed: %s\n", path.c_str());
+            }
+        }
+        view->swapBuffers();
+    }
+    std::printf("headless run: %d frames of %.4f s (%.2f s), %d screenshot(s) written\n", frames,
+                dt, frames * dt, written);
+    return 0;
+}
+
+int runWindow(GLView* view) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double target = 1.0 / 60.0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    int frames = 0;
+    while (!view->windowShouldClose()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+        last = now;
+        if (dt > 0.25f) dt = 0.25f;  // after a stall, do not jump the game far ahead
+        runOneFrame(view, dt);
+        ++frames;
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+    }
+    std::printf("window closed after %d frames\n", frames);
+    return 0;
+}
+
+}  // namespace
+
+void runFrames(GLView* view, int frames, float dt) {
+    if (!view) return;
+    for (int i = 0; i < frames; ++i) runOneFrame(view, dt);
+}
+
+int runApplication(Application& app, const RunOptions& options) {
+    app.initGLContextAttrs();
+    GLView* view = nullptr;
+    const bool wantWindow = !options.headless && GLView::isDisplayAvailable();
+    if (wantWindow) {
+        view = GLView::createWithFrameSize(options.title, options.frameSize);
+        if (!view) std::fprintf(stderr, "no window; running headless\n");
+    }
+    if (!view) view = GLView::createHeadless(options.frameSize);
+    if (!view) {
+        std::fprintf(stderr, "no GL context could be made\n");
+        return 1;
+    }
+    view->retain();
+    view->attachToDirector();
+    int rc = 0;
+    if (!app.applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "the application did not finish launching\n");
+        rc = 1;
+    } else {
+        rc = view->isHeadless() ? runHeadless(view, options) : runWindow(view);
+    }
+    Director::getInstance().end();
+    view->end();
+    view->release();
+    return rc;
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/renderer/BlendFunc.h"
+#include "platform/renderer/QuadCommand.h"
+#include "platform/renderer/VertexTypes.h"
+#include "platform/scene/Node.h"
+
+namespace eng {
+
+class BMFontConfiguration;
+class Texture2D;
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+// Text drawn with a bitmap font (a ".fnt" file and its page image), as one batch of glyph
+// quads on the page texture. UTF-8 text; glyphs the font lacks are skipped; '\n' breaks
+// lines. Content size (points, unscaled): the widest line by the font's advances, and the
+// number of lines times the line height; fixed dimensions replace either when set.
+// Anchor (0.5, 0.5).
+class Label : public Node {
+  public:
+    // Null when the font cannot be loaded. A line width above 0 wraps words at that width.
+    // `imageOffset` shifts where glyphs are read from the page image (pixels).
+    static Label* createWithBMFont(const std::string& fontFile, const std::string& text,
+                                   TextHAlignment hAlign = TextHAlignment::LEFT,
+                                   int maxLineWidth = 0, const Vec2& imageOffset = Vec2::ZERO);
+
+    Label();
+    ~Label() override;
+
+    virtual bool initWithBMFont(const std::string& fontFile, const std::string& text,
+                                TextHAlignment hAlign, int maxLineWidth, const Vec2& imageOffset);
+
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+
+    void setHorizontalAlignment(TextHAlignment h);
+    TextHAlignment getHorizontalAlignment() const { return hAlign_; }
+    void setVerticalAlignment(TextVAlignment v);
+    TextVAlignment getVerticalAlignment() const { return vAlign_; }
+    void setAlignment(TextHAlignment h);
+    void setAlignment(TextHAlignment h, TextVAlignment v);
+
+    // Fixed box in points (0 = follow the text); a width also wraps the text.
+    void setDimensions(float width, float height);
+    Size getDimensions() const { return Size(dimWidth_, dimHeight_); }
+    void setWidth(float width) { setDimensions(width, dimHeight_); }
+    void setHeight(float height) { setDimensions(dimWidth_, height); }
+    // Wraps at this width in points without fixing the content width (0: no wrapping).
+    void setMaxLineWidth(float width);
+    float getMaxLineWidth() const { return maxLineWidth_; }
+    // Lines may break inside words (for scripts without spaces).
+    void setLineBreakWithoutSpace(bool breakWithoutSpace);
+
+    int getStringNumLines() const { return numLines_; }
+    // Glyph quads drawn (one per visible glyph), in text order.
+    std::size_t getQuadCount() const { return quads_.size(); }
+    const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return quads_; }
+    BMFontConfiguration* getFontConfiguration() const { return font_; }
+    Texture2D* getTexture() const { return texture_; }
+
+    const BlendFunc& getBlendFunc() const { return blendFunc_; }
+    void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+
+    void setColor(const Color3B& color) override;
+    void setOpacity(uint8_t opacity) override;
+    void updateDisplayedColor(const Color3B& parentColor) override;
+    void updateDisplayedOpacity(uint8_t parentOpacity) override;
+
+    void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
+  protected:
+    // Lays the glyphs out again and sets the content size.
+    void updateContent();
+    void updateColor();
+
+    BMFontConfiguration* font_ = nullptr;  // retained
+    Texture2D* texture_ = nullptr;         // retained
+    std::string text_;
+    TextHAlignment hAlign_ = TextHAlignment::LEFT;
+    TextVAlignment vAlign_ = TextVAlignment::TOP;
+    float dimWidth_ = 0.0f;
+    float dimHeight_ = 0.0f;
+    float maxLineWidth_ = 0.0f;
+    bool breakWithoutSpace_ = false;
+    Vec2 imageOffset_;
+    int numLines_ = 0;
+    BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
+    std::vector<V3F_C4B_T2F_Quad> quads_;
+    QuadCommand command_;
+};
+
+}  // namespace eng

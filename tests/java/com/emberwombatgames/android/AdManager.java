@@ -1,0 +1,75 @@
+package com.emberwombatgames.android;
+
+import eng.test.Recorder;
+
+// The app's ad bridge as native code sees it. Calls are recorded as
+// "AdManager.method(args)"; readiness answers come from Recorder.setAnswer with the key
+// "AdManager.<method>" (or "AdManager.<method>(<placement>)" for one placement).
+public final class AdManager {
+    private AdManager() {}
+
+    private static boolean ready(String method, String placement) {
+        boolean any = Recorder.answerBoolean("AdManager." + method, false);
+        return Recorder.answerBoolean("AdManager." + method + "(" + placement + ")", any);
+    }
+
+    public static void initTappx(String key) {
+        Recorder.record("AdManager.initTappx(" + key + ")");
+    }
+
+    public static void cacheTappxAd() {
+        Recorder.record("AdManager.cacheTappxAd()");
+    }
+
+    public static void showTappxAd() {
+        Recorder.record("AdManager.showTappxAd()");
+    }
+
+    public static boolean canShowTappxAd() {
+        Recorder.record("AdManager.canShowTappxAd()");
+        return Recorder.answerBoolean("AdManager.canShowTappxAd", false);
+    }
+
+    public static void initVungle(String appId, String interstitialId, String defaultId) {
+        Recorder.record("AdManager.initVungle(" + appId + ", " + interstitialId + ", " + defaultId + ")");
+    }
+
+    public static void cacheVungleAd(String placement) {
+        Recorder.record("AdManager.cacheVungleAd(" + placement + ")");
+    }
+
+    public static void showVungleAd(String placement) {
+        Recorder.record("AdManager.showVungleAd(" + placement + ")");
+    }
+
+    public static boolean canShowVungleAd(String placement) {
+        Recorder.record("AdManager.canShowVungleAd(" + placement + ")");
+        return ready("canShowVungleAd", placement);
+    }
+
+    public static void initAmazon(String appKey, boolean testing, boolean logging) {
+        Recorder.record("AdManager.initAmazon(" + appKey + ", " + testing + ", " + logging + ")");
+    }
+
+    public static void cacheAmazonAd(String placement) {
+        Recorder.record("AdManager.cacheAmazonAd(" + placement + ")");
+    }
+
+    public static void showAmazonAd(String placement) {
+        Recorder.record("AdManager.showAmazonAd(" + placement + ")");
+    }
+
+    public static boolean canShowAmazonAd(String placement) {
+        Recorder.record("AdManager.canShowAmazonAd(" + placement + ")");
+        return ready("canShowAmazonAd", placement);
+    }
+
+    // The native side's entries; a test binds them with RegisterNatives.
+    public static native void nativeOnAdShow(String provider, String placement);
+    public static native void nativeOnAdHide(String provider, String placement);
+    public static native void nativeOnVideoAdCompleted(boolean notRewarded);
+    public static native void nativeOnVungleInitialized();
+    public static native void nativeOnVungleAdCompleted(boolean notRewarded, String placementId);
+    public static native void nativeOnAdLoaded(String provider, String kind);
+    public static native void nativeOnAdLoadFailed(String provider, String placement);
+}

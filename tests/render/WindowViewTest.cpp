@@ -1,0 +1,140 @@
+// The SDL2 window view (the suite runs SDL's offscreen video driver, which gives a real
+// GL ES context without a display), and its mapping of SDL events onto the dispatcher.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/gl/Capture.h"
+#include "platform/gl/DrawNode.h"
+#include "platform/gl/GLView.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListener.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using eng::Director;
+using eng::Vec2;
+
+class WindowView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Director::getInstance().reset();
+        view_ = eng::GLView::createWithFrameSize("render test", eng::Size(384, 512));
+        if (!view_) GTEST_SKIP() << "no SDL video driver with GL here";
+        view_->retain();
+        view_->attachToDirector();
+        Director::getInstance().setDesignResolutionSize(768, 1024,
+                                                        eng::ResolutionPolicy::FIXED_WIDTH);
+        view_->makeCurrent();
+    }
+    void TearDown() override {
+        Director::getInstance().reset();
+        if (view_) {
+            view_->end();
+            view_->release();
+        }
+    }
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static SDL_Event mouseButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+
+    eng::GLView* view_ = nullptr;
+};
+
+TEST_F(WindowView, DrawsTheSceneIntoTheWindow) {
+    EXPECT_FALSE(view_->isHeadless());
+    EXPECT_TRUE(view_->isOpenGLReady());
+    EXPECT_EQ(view_->getFramebuffer(), 0u);
+    EXPECT_EQ(Director::getInstance().getWinSize(), eng::Size(768, 1024));
+    eng::Scene* scene = eng::Scene::create();
+    eng::DrawNode* node = eng::DrawNode::create();
+    node->drawSolidRect({0, 0}, {384, 1024}, eng::Color4F(1, 0, 0, 1));  // the left half
+    scene->addChild(node);
+    Director::getInstance().runWithScene(scene);
+    Director::getInstance().mainLoop(1.0f / 60);
+    std::vector<unsigned char> left = eng::readPixels(96, 256, 1, 1);
+    std::vector<unsigned char> right = eng::readPixels(288, 256, 1, 1);
+    ASSERT_EQ(left.size(), 4u);
+    EXPECT_EQ(left[0], 255);
+    EXPECT_EQ(right[0], 0);
+    view_->swapBuffers();
+    EXPECT_EQ(view_->getSwapCount(), 1u);
+}
+
+TEST_F(WindowView, LeftMouseButtonIsTouchZeroInDesignPoints) {
+    std::vector<Vec2> began, moved, ended;
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
+        EXPECT_EQ(t->getID(), 0);
+        began.push_back(t->getLocation());
+        return true;
+    };
+    listener->onTouchMoved = [&](eng::Touch* t, eng::Event*) { moved.push_back(t->getLocation()); };
+    listener->onTouchEnded = [&](eng::Touch* t, eng::Event*) { ended.push_back(t->getLocation()); };
+    Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+    // Window pixels, y down; the frame is half the design size on each axis.
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 412));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 60;
+    move.motion.y = 402;
+    push(move);
+    push(mouseButton(SDL_MOUSEBUTTONUP, 70, 392));
+    view_->pollEvents();
+
+    ASSERT_EQ(began.size(), 1u);
+    ASSERT_EQ(moved.size(), 1u);
+    ASSERT_EQ(ended.size(), 1u);
+    // x * 2; y: (512 - y) * 2.
+    EXPECT_TRUE(began[0].equals(Vec2(100, 200), 0.01f)) << began[0].x << "," << began[0].y;
+    EXPECT_TRUE(moved[0].equals(Vec2(120, 220), 0.01f)) << moved[0].x << "," << moved[0].y;
+    EXPECT_TRUE(ended[0].equals(Vec2(140, 240), 0.01f)) << ended[0].x << "," << ended[0].y;
+}
+
+TEST_F(WindowView, KeysReachTheDispatcherAndEscapeOrCloseEndTheLoop) {
+    std::vector<eng::KeyCode> pressed, released;
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](eng::KeyCode k, eng::Event*) { pressed.push_back(k); };
+    keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { released.push_back(k); };
+    Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(keys, 1);
+
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_a;
+    push(e);
+    e.key.keysym.sym = SDLK_7;
+    push(e);
+    view_->pollEvents();
+    EXPECT_EQ(pressed, (std::vector<eng::KeyCode>{eng::KeyCode::KEY_LOWER_A, eng::KeyCode::KEY_7}));
+    EXPECT_FALSE(view_->windowShouldClose());
+
+    e.type = SDL_KEYUP;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    push(e);
+    view_->pollEvents();
+    EXPECT_EQ(released, (std::vector<eng::KeyCode>{eng::KeyCode::KEY_ESCAPE}));
+    EXPECT_EQ(static_cast<int>(released[0]), 6);
+    EXPECT_TRUE(view_->windowShouldClose());
+}
+
+TEST_F(WindowView, TheCloseButtonEndsTheLoop) {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    push(e);
+    view_->pollEvents();
+    EXPECT_TRUE(view_->windowShouldClose());
+}
+
+}  // namespace
