@@ -1,13 +1,19 @@
 // The Linux entry point.
-//   game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] [--frame WxH]
+//   game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] [--frame WxH] [--demo]
 // A window opens when a display is there (unless --headless); otherwise the game runs
 // headless at a fixed 1/60 s frame time for S seconds and writes screenshots to DIR.
+// With --seconds, a window also closes by itself after S seconds.
+// --demo runs the platform layer's small demonstration instead of the game.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "desktop/DemoApp.h"
+#if GAME_HAS_APP
+#include "app/GameApplication.h"
+#endif
 #include "platform/files/FileUtils.h"
 #include "platform/gl/RunLoop.h"
 
@@ -16,15 +22,20 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] "
-                 "[--frame WxH]\n");
+                 "[--frame WxH] [--demo]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     eng::RunOptions options;
+#if GAME_HAS_APP
+    options.title = GameApplication::kTitle;
+#else
     options.title = "Space Shooter";
+#endif
     std::string assets;
+    bool demo = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -34,6 +45,7 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--seconds" && hasValue) {
             options.seconds = static_cast<float>(std::atof(argv[++i]));
+            options.windowTimeLimit = true;
             if (options.seconds <= 0.0f) {
                 std::fprintf(stderr, "--seconds wants a positive number\n");
                 return 2;
@@ -47,6 +59,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.frameSize = eng::Size(static_cast<float>(w), static_cast<float>(h));
+        } else if (arg == "--demo") {
+            demo = true;
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -56,11 +70,31 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!assets.empty()) eng::FileUtils::getInstance()->setDefaultResourceRootPath(assets);
-    // Spread the screenshots over the run: early, middle and near the end.
-    options.screenshotTimes = {options.seconds * 0.2f, options.seconds * 0.5f,
-                               options.seconds * 0.95f};
+    if (!assets.empty()) {
+        // Absolute, so the search paths do not depend on the working folder later.
+        std::error_code ec;
+        const std::filesystem::path root = std::filesystem::absolute(assets, ec);
+        eng::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? assets : root.string());
+    }
+    // The first frame (the loading picture), then spread over the run: early, middle and
+    // near the end.
+    options.screenshotTimes = {options.fixedFrameTime, options.seconds * 0.2f,
+                               options.seconds * 0.5f, options.seconds * 0.95f};
 
+#if GAME_HAS_APP
+    if (!demo) {
+        // As the phone's loader does: the entry point makes the application object.
+        game_android_app_init(nullptr);
+        if (GameApplication* game = GameApplication::sharedGameApplication()) {
+            const int rc = eng::runApplication(*game, options);
+            GameApplication::DestroySharedApplication();
+            return rc;
+        }
+        std::fprintf(stderr, "the game's application did not start; running the demo\n");
+    }
+#endif
+    (void)demo;
+    options.title = "Space Shooter";
     DemoApp app;
     return eng::runApplication(app, options);
 }

@@ -25,6 +25,8 @@ GameManagerBase::~GameManagerBase() {
     // Sprites still waiting for a texture hold a reference of ours.
     for (auto& entry : backgroundLoadedSprites) entry.first->release();
     backgroundLoadedSprites.clear();
+    ClearMappedSpriteFramesByName();
+    DestroyBox2DWorld();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -106,35 +108,22 @@ void GameManagerBase::SaveUserDefault(bool flush) {
     if (flush) eng::UserDefault::getInstance()->flush();
 }
 
-// ---- Design-size helpers: the plain design space of the window until the screen-scale
-// helpers refine them.
-
-float GameManagerBase::DeprecatedGetSizeScaleFactor() { return 1.0f; }
-
-float GameManagerBase::DeprecatedGetDesignScreenWidth() {
-    return eng::Director::getInstance().getWinSize().width;
-}
-
-float GameManagerBase::DeprecatedGetDesignScreenHeight() {
-    return eng::Director::getInstance().getWinSize().height;
-}
-
-float GameManagerBase::DeprecatedGetUserInterfaceStart() { return 0.0f; }
-
-float GameManagerBase::DeprecatedGetUserInterfaceEnd() { return DeprecatedGetDesignScreenWidth(); }
-
-float GameManagerBase::GetDesktopPortraitScreenDeltaPosition() { return 0.0f; }
-
 // ---- Cross-promotion layer.
 
 void GameManagerBase::ShowEWGAd(int z) {
     if (!crossPromotionLayer) return;
     eng::Scene* running = eng::Director::getInstance().getRunningScene();
-    if (!crossPromotionLayer->getParent()) {
-        if (menuScene && running == menuScene)
-            menuScene->addChild(crossPromotionLayer, z);
-        else if (gameScene && running == gameScene)
-            gameScene->addChild(crossPromotionLayer, z);
+    CommonScene* target = nullptr;
+    if (menuScene && running == menuScene)
+        target = menuScene;
+    else if (gameScene && running == gameScene)
+        target = gameScene;
+    // A layer still shown in another scene moves over; one already here stays.
+    if (target && crossPromotionLayer->getParent() != target) {
+        crossPromotionLayer->retain();
+        crossPromotionLayer->removeFromParentAndCleanup(false);
+        target->addChild(crossPromotionLayer, z);
+        crossPromotionLayer->release();
     }
     crossPromotionLayer->OnShow();
 }

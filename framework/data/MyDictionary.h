@@ -42,6 +42,8 @@ class MyDictionary {
     void stepBackToRootSubDict();
     // Dicts on the stack, the root included.
     int getDepth() const { return static_cast<int>(stack_.size()); }
+    // False after a load of a document without a "dict" in its "plist": nothing can be set.
+    bool hasRootDict() const { return static_cast<bool>(stack_.front()); }
 
     // ---- Keys of the current dict; positions count pairs from 0 in document order.
     int getNumKeys() const;

@@ -78,7 +78,7 @@ void serveScreenCaptures() {
             FileUtils* files = FileUtils::getInstance();
             path = files->isAbsolutePath(c.fileName) ? c.fileName
                                                      : files->getWritablePath() + c.fileName;
-            ok = image->saveToFile(path, false);
+            ok = image->saveToFile(path, true);  // a picture to look at: no alpha
         }
         if (c.callback) c.callback(ok, path);
     }

@@ -16,7 +16,7 @@ std::vector<unsigned char> readPixels(int x, int y, int width, int height);
 Image* captureFrameImage();
 
 // Asks for a capture of the next drawn frame: after the view's next swapBuffers() the frame
-// is read back and saved as a PNG named `fileName` in the writable folder (or at
+// is read back and saved as an RGB PNG named `fileName` in the writable folder (or at
 // `fileName` itself when it is an absolute path); then `callback(ok, fullPath)` runs.
 void captureScreen(const std::function<void(bool, const std::string&)>& callback,
                    const std::string& fileName);

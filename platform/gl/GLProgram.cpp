@@ -95,7 +95,8 @@ GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char*
 }
 
 GLProgram::~GLProgram() {
-    if (!gl::isContextReady()) return;  // the context that owned the objects is gone
+    // Names of a context that is gone may name other objects in the current one.
+    if (!gl::isContextReady() || glGeneration_ != gl::contextGeneration()) return;
     if (vertShader_) glDeleteShader(vertShader_);
     if (fragShader_) glDeleteShader(fragShader_);
     if (program_) gl::deleteProgram(program_);
@@ -121,6 +122,7 @@ GLuint GLProgram::compile(GLenum type, const char* source) {
 
 bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmentSource) {
     if (!gl::isContextReady() || !vertexSource || !fragmentSource || program_) return false;
+    glGeneration_ = gl::contextGeneration();
     vertShader_ = compile(GL_VERTEX_SHADER, vertexSource);
     fragShader_ = compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vertShader_ || !fragShader_) return false;

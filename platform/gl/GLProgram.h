@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -93,6 +94,7 @@ class GLProgram : public Ref {
     GLint sampler0Location_ = -1;
     GLint sampler1Location_ = -1;
     std::unordered_map<std::string, GLint> uniformLocations_;
+    uint64_t glGeneration_ = 0;  // the context the objects belong to
 };
 
 }  // namespace eng

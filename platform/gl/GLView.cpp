@@ -68,6 +68,7 @@ bool GLView::initHeadless(const Size& frameSize) {
                                          GLContextAttrs::get()));
     if (!context_) return false;
     startNewContext();
+    frameSize_ = frameSize;  // the surface already has this size
     setFrameSize(frameSize.width, frameSize.height);
     return true;
 }
@@ -78,6 +79,7 @@ bool GLView::initWindow(const std::string& title, const Size& frameSize) {
                                        static_cast<int>(frameSize.height), GLContextAttrs::get()));
     if (!context_) return false;
     startNewContext();
+    frameSize_ = frameSize;  // the surface already has this size
     setFrameSize(frameSize.width, frameSize.height);
     return true;
 }
@@ -102,7 +104,11 @@ void GLView::setFrameSize(float width, float height) {
 }
 
 void GLView::setDesignResolutionSize(float width, float height) {
-    Director::getInstance().setDesignResolutionSize(width, height, ResolutionPolicy::FIXED_WIDTH);
+    setDesignResolutionSize(width, height, ResolutionPolicy::FIXED_WIDTH);
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    Director::getInstance().setDesignResolutionSize(width, height, policy);
     applyViewport();
 }
 

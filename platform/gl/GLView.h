@@ -12,6 +12,7 @@
 namespace eng {
 
 class GLContext;
+enum class ResolutionPolicy;
 
 // The surface the director draws on: an SDL2 window with an OpenGL ES 2.0 context, or a
 // headless EGL context (Mesa's surfaceless platform) drawing into a framebuffer object of
@@ -45,8 +46,9 @@ class GLView : public Ref {
     // (Director::setFrameSize), so the design-space window size follows.
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }
-    // Passes through to the director.
+    // Passes through to the director (fixed width unless a policy is given).
     void setDesignResolutionSize(float width, float height);
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     // The viewport in frame pixels (the whole frame).
     Rect getViewPortRect() const;
     // Frame pixels per design point (the director's window size over the frame size).

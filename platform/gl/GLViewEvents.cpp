@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "platform/app/Application.h"
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLView.h"
 #include "platform/input/EventDispatcher.h"
@@ -117,7 +118,15 @@ void GLView::pollEvents() {
                 closeRequested_ = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    closeRequested_ = true;
+                } else if (Application* app = Application::getInstance()) {
+                    // A minimised window is the desktop's "app in the background".
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        app->applicationDidEnterBackground();
+                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                        app->applicationWillEnterForeground();
+                }
                 break;
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // reported as a finger

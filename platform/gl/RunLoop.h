@@ -17,10 +17,14 @@ struct RunOptions {
     bool headless = false;
     // Headless: seconds of play to run at the fixed frame time.
     float seconds = 6.0f;
+    // Window: close by itself after `seconds` of real time (for scripted runs under a
+    // display); otherwise the window stays until the player closes it.
+    bool windowTimeLimit = false;
     // Seconds per frame for headless runs.
     float fixedFrameTime = 1.0f / 60.0f;
-    // Headless: folder the screenshots go to ("" = none) and the play times (seconds) at
-    // which to take them. Files are named "shot_<frame>.png".
+    // Folder the screenshots go to ("" = none) and the play times (seconds) at which to take
+    // them; headless runs take the ones beyond the end on their last frame. Files are named
+    // "shot_<frame>.png".
     std::string screenshotDir;
     std::vector<float> screenshotTimes{1.0f, 3.0f, 5.5f};
 };

@@ -71,7 +71,7 @@ int Texture2D::bitsPerPixel(PixelFormat format) {
     return 0;
 }
 
-Texture2D::Texture2D() = default;
+Texture2D::Texture2D() : glGeneration_(gl::contextGeneration()) {}
 
 Texture2D::~Texture2D() {
     releaseGLTexture();
@@ -79,7 +79,7 @@ Texture2D::~Texture2D() {
 }
 
 void Texture2D::releaseGLTexture() {
-    if (name_) gl::deleteTexture(name_);
+    if (name_ && glGeneration_ == gl::contextGeneration()) gl::deleteTexture(name_);
     name_ = 0;
 }
 
@@ -96,6 +96,7 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLen, PixelFormat 
     releaseGLTexture();
     // Without a context the texture keeps its geometry and no GL name, so scene code and
     // its tests run without GL.
+    glGeneration_ = gl::contextGeneration();
     if (gl::isContextReady()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glGenTextures(1, &name_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/base/Ref.h"
 #include "platform/gl/GLHeaders.h"
@@ -88,6 +89,11 @@ class Texture2D : public Ref {
     bool hasPremultipliedAlpha_ = false;
     bool hasMipmaps_ = false;
     GLProgram* program_ = nullptr;  // retained
+
+  private:
+    // The context the name belongs to: a name of a context that is gone is never deleted
+    // (in a later context it may name another texture).
+    uint64_t glGeneration_ = 0;
 };
 
 }  // namespace eng

@@ -91,8 +91,11 @@ void Renderer::render() {
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
     }
-    for (const Entry& e : queue_) {
-        RenderCommand* c = e.command;
+    // By index: a callback that adds a command must not invalidate the walk. Commands
+    // added while drawing are dropped with the rest of the queue.
+    const std::size_t count = queue_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RenderCommand* c = queue_[i].command;
         switch (c->getType()) {
             case RenderCommand::Type::Batch: {
                 auto* batch = static_cast<BatchCommand*>(c);

@@ -50,7 +50,8 @@ class Renderer {
 
     void addCommand(RenderCommand* command);
 
-    // Draws every queued command and empties the queue.
+    // Draws every queued command and empties the queue. Commands added from inside a
+    // command's callback are not drawn.
     void render();
     // Drops the queued commands without drawing (and resets the statistics).
     void clear();

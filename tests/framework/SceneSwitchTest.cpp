@@ -252,6 +252,9 @@ TEST_F(SceneSwitchTest, CrossPromotionLayerJoinsTheRunningSceneAndCloses) {
     EXPECT_EQ(ewg->getParent(), menu_);
     EXPECT_EQ(ewg->getLocalZOrder(), 31);
     EXPECT_TRUE(ewg->isVisible());
+    const std::size_t children = menu_->getChildrenCount();
+    manager_->ShowEWGAd(31);  // shown again: stays one child
+    EXPECT_EQ(menu_->getChildrenCount(), children);
     ewg->Close();  // input is ignored for its first second
     EXPECT_EQ(ewg->getParent(), menu_);
     Step(61);

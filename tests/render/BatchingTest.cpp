@@ -18,19 +18,19 @@ using eng::Renderer;
 eng::GLProgramState* const kStateA = reinterpret_cast<eng::GLProgramState*>(0x10);
 eng::GLProgramState* const kStateB = reinterpret_cast<eng::GLProgramState*>(0x20);
 
-struct SpriteSpec {
+struct SpriteKey {
     GLuint texture;
     eng::GLProgramState* state;
     BlendFunc blend;
     float z = 0.0f;
 };
 
-// Queues one batching command per spec (one quad each) and renders.
-std::size_t batchesFor(const std::vector<SpriteSpec>& specs, Renderer& renderer) {
+// Queues one batching command per key (one quad each) and renders.
+std::size_t batchesFor(const std::vector<SpriteKey>& keys, Renderer& renderer) {
     static Quad quad = rendertest::makeQuad(0, 0, 1, 1, eng::Color4B::WHITE);
-    std::vector<BatchCommand> commands(specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        commands[i].init(specs[i].z, specs[i].texture, specs[i].state, specs[i].blend, &quad, 1,
+    std::vector<BatchCommand> commands(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        commands[i].init(keys[i].z, keys[i].texture, keys[i].state, keys[i].blend, &quad, 1,
                          eng::Mat4(), 0);
         renderer.addCommand(&commands[i]);
     }
@@ -40,17 +40,17 @@ std::size_t batchesFor(const std::vector<SpriteSpec>& specs, Renderer& renderer)
 
 TEST(Batching, SameTextureProgramBlendIsOneDrawCall) {
     Renderer r;
-    std::vector<SpriteSpec> specs(50, {1, kStateA, BlendFunc::ALPHA_PREMULTIPLIED});
-    EXPECT_EQ(batchesFor(specs, r), 1u);
+    std::vector<SpriteKey> keys(50, {1, kStateA, BlendFunc::ALPHA_PREMULTIPLIED});
+    EXPECT_EQ(batchesFor(keys, r), 1u);
     EXPECT_EQ(r.getDrawnVertices(), 50u * 4u);
 }
 
 TEST(Batching, AlternatingTexturesAreOneCallEach) {
     Renderer r;
-    std::vector<SpriteSpec> specs;
+    std::vector<SpriteKey> keys;
     for (int i = 0; i < 10; ++i)
-        specs.push_back({GLuint(1 + i % 2), kStateA, BlendFunc::ALPHA_PREMULTIPLIED});
-    EXPECT_EQ(batchesFor(specs, r), 10u);
+        keys.push_back({GLuint(1 + i % 2), kStateA, BlendFunc::ALPHA_PREMULTIPLIED});
+    EXPECT_EQ(batchesFor(keys, r), 10u);
 }
 
 TEST(Batching, ProgramStateOrBlendChangeSplitsTheRun) {

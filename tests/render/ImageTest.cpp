@@ -1,6 +1,8 @@
 // Images from raw data and files, PNG saving, and reading the frame back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,20 @@ TEST(Image, SavedPngReloadsWithEqualPixels) {
     EXPECT_FALSE(img.saveToFile(dir.file("no/such/folder/x.png"), true));
     EXPECT_FALSE(Image().saveToFile(dir.file("empty.png"), true));
     EXPECT_FALSE(Image().initWithImageFile(dir.file("absent.png")));
+}
+
+TEST(Image, GeneratedPvrPictureLoads) {
+    // The asset generator writes version-3 PVR pictures; this reads one when the assets are
+    // built.
+    const char* root = std::getenv("GAME_ASSET_DIR");
+    const std::string path = std::string(root ? root : "") + "/graphics/loading.pvr";
+    if (!root || !std::filesystem::exists(path)) GTEST_SKIP() << "no generated assets at " << path;
+    Image img;
+    ASSERT_TRUE(img.initWithImageFile(path));
+    EXPECT_EQ(img.getFileType(), Image::Format::PVR);
+    EXPECT_GT(img.getWidth(), 0);
+    EXPECT_EQ(img.getDataLen(),
+              std::size_t(img.getWidth()) * img.getHeight() * img.getBitPerPixel() / 8);
 }
 
 class CaptureGL : public rendertest::GLTest {

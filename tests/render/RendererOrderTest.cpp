@@ -118,4 +118,24 @@ TEST(RendererRecording, ClearDropsQueueAndRecordsRestartEachFrame) {
     EXPECT_EQ(renderer.getFrameCount(), 3u);
 }
 
+TEST(RendererQueue, ACommandAddedWhileDrawingIsDroppedSafely) {
+    Renderer renderer;
+    std::vector<CustomCommand> late(64);  // enough to make the queue grow mid-walk
+    int lateRuns = 0;
+    for (auto& c : late) c.func = [&lateRuns] { ++lateRuns; };
+    CustomCommand adder;
+    adder.func = [&] {
+        for (auto& c : late) renderer.addCommand(&c);
+    };
+    CustomCommand after;
+    int afterRuns = 0;
+    after.func = [&afterRuns] { ++afterRuns; };
+    renderer.addCommand(&adder);
+    renderer.addCommand(&after);
+    renderer.render();
+    EXPECT_EQ(afterRuns, 1);
+    EXPECT_EQ(lateRuns, 0);
+    EXPECT_EQ(renderer.getQueuedCommandCount(), 0u);
+}
+
 }  // namespace

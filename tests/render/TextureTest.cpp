@@ -278,4 +278,29 @@ TEST_F(TextureGL, ASubclassCanWrapAnOutsideGLTexture) {
     w->release();
 }
 
+TEST(TextureContexts, ATextureOfAnEndedContextNeverDeletesANameOfTheNewOne) {
+    eng::GLView* first = eng::GLView::createHeadless(eng::Size(32, 32));
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    Texture2D* old = rendertest::makeSolidTexture(Color4B::WHITE);
+    ASSERT_NE(old, nullptr);
+    const GLuint oldName = old->getName();
+    first->end();
+    first->release();
+
+    eng::GLView* second = eng::GLView::createHeadless(eng::Size(32, 32));
+    ASSERT_NE(second, nullptr);
+    second->retain();
+    Texture2D* fresh = rendertest::makeSolidTexture(Color4B::WHITE);
+    ASSERT_NE(fresh, nullptr);
+    // Names restart in a new context: the old number names a live texture here.
+    ASSERT_EQ(glIsTexture(oldName), GL_TRUE);
+    old->release();
+    EXPECT_EQ(glIsTexture(oldName), GL_TRUE);
+    EXPECT_EQ(glIsTexture(fresh->getName()), GL_TRUE);
+    fresh->release();
+    second->end();
+    second->release();
+}
+
 }  // namespace

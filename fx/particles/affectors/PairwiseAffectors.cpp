@@ -1,0 +1,95 @@
+#include "fx/particles/affectors/PairwiseAffectors.h"
+
+#include <cmath>
+
+#include "fx/particles/ParticleSystem.h"
+#include "fx/particles/affectors/AffectorCommon.h"
+
+using affector::IsUnlimited;
+using affector::kReadBack;
+
+bool CInterParticleForceAffector::Load(CStoreBuffer& b) {
+    return CParticleAffector::Load(b) && b.GetFloat(magnitude) && b.GetFloat(epsilon) &&
+           b.GetFloat(maxRadius);
+}
+
+bool CInterParticleForceAffector::Save(CStoreBuffer& b) {
+    return CParticleAffector::Save(b) && b.StoreFloat(magnitude) && b.StoreFloat(epsilon) &&
+           b.StoreFloat(maxRadius);
+}
+
+void CInterParticleForceAffector::GetProperties(CObjectProperties* props) {
+    if (!props) return;
+    CParticleAffector::GetProperties(props);
+    props->AddF("InterParticleForce", "Magnitude", magnitude, kReadBack);
+    props->AddF("InterParticleForce", "MaxRadius", maxRadius, kReadBack);
+    props->AddF("InterParticleForce", "Epsilon", epsilon, kReadBack);
+}
+
+void CInterParticleForceAffector::SetProperties(CObjectProperties* props) {
+    if (!props) return;
+    CParticleAffector::SetProperties(props);
+    const char* cat = "InterParticleForce";
+    if (props->IsModified(cat, "Magnitude")) SetMagnitude(props->GetValF(cat, "Magnitude"));
+    if (props->IsModified(cat, "MaxRadius")) SetMaxRadius(props->GetValF(cat, "MaxRadius"));
+    if (props->IsModified(cat, "Epsilon")) SetEpsilon(props->GetValF(cat, "Epsilon"));
+}
+
+void CFollowParticleAffector::AffectParticles(CParticleSystem* system, float dt) {
+    CParticleAffector::AffectParticles(system, dt);
+    if (!enabled || !system) return;
+    const float m = magnitude * dt;
+    const float maxR2 = maxRadius * maxRadius;
+    const bool unlimited = IsUnlimited(maxR2);
+    CParticle* p = system->GetParticles();
+    const int n = system->GetNumParticles();
+    for (int i = 0; i + 1 < n; ++i) {
+        const vector3 d = p[i + 1].position - p[i].position;
+        const float e = d.lensquared();
+        if (!InReach(e, maxR2, unlimited)) continue;
+        const float L = sqrtf(e);
+        if (L == 0.0f) continue;  // same place: no direction
+        p[i].velocity += d * (m / (L * (e + epsilon)));
+    }
+}
+
+void CParticleGravitateAffector::AffectParticles(CParticleSystem* system, float dt) {
+    CParticleAffector::AffectParticles(system, dt);
+    if (!enabled || !system) return;
+    const float m = magnitude * dt;
+    const float maxR2 = maxRadius * maxRadius;
+    const bool unlimited = IsUnlimited(maxR2);
+    CParticle* p = system->GetParticles();
+    const int n = system->GetNumParticles();
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const vector3 d = p[j].position - p[i].position;
+            const float e = d.lensquared();
+            if (!InReach(e, maxR2, unlimited)) continue;
+            const float L = sqrtf(e);
+            if (L == 0.0f) continue;
+            const vector3 pull = d * (m / (L * (e + epsilon)));
+            p[i].velocity += pull;
+            p[j].velocity -= pull;
+        }
+    }
+}
+
+void CMatchVelocityAffector::AffectParticles(CParticleSystem* system, float dt) {
+    CParticleAffector::AffectParticles(system, dt);
+    if (!enabled || !system) return;
+    const float m = magnitude * dt;
+    const float maxR2 = maxRadius * maxRadius;
+    const bool unlimited = IsUnlimited(maxR2);
+    CParticle* p = system->GetParticles();
+    const int n = system->GetNumParticles();
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const float e = (p[j].position - p[i].position).lensquared();
+            if (!InReach(e, maxR2, unlimited)) continue;
+            const vector3 t = p[j].velocity * (m / (e + epsilon));
+            p[i].velocity += t;
+            p[j].velocity -= t;
+        }
+    }
+}

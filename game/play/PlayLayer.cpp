@@ -1,0 +1,26 @@
+#include "game/play/PlayLayer.h"
+
+#include "framework/AppConfig.h"
+#include "framework/GameManagerBase.h"
+
+bool PlayLayer::init() {
+    if (!GameLayer::init()) return false;
+    AppConfig::Instance()->setAdParentNode(this);
+    return true;
+}
+
+void PlayLayer::OnShow() {
+    GameLayer::OnShow();
+    registerTouchEventListener();
+    scheduleUpdate();
+}
+
+void PlayLayer::MoveToTrash(GameObject* object) {
+    if (object) ++trashedCount;
+}
+
+void PlayLayer::OnAchievementUnlocked(const char* name) {
+    unlockedAchievements.push_back(name ? name : "");
+    if (GameManagerBase* manager = GameManagerBase::Instance())
+        manager->PlayAudio("achievement_unlocked", false, 1.0f, false);
+}

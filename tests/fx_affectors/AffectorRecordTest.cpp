@@ -1,0 +1,313 @@
+// Creation, timing, records, properties and scaling of all 29 affector types.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fx/core/ObjectProperties.h"
+#include "fx/core/StoreBuffer.h"
+#include "fx/particles/affectors/AvoidAffectors.h"
+#include "fx/particles/affectors/BounceAffectors.h"
+#include "fx/particles/affectors/ColorSizeAffectors.h"
+#include "fx/particles/affectors/ForceFieldAffectors.h"
+#include "fx/particles/affectors/PairwiseAffectors.h"
+#include "fx/particles/affectors/RandomAffectors.h"
+#include "fx/particles/affectors/SinkAffectors.h"
+#include "fx/particles/affectors/SpeedAffectors.h"
+#include "tests/fx_affectors/AffectorTestSupport.h"
+
+namespace {
+
+using afftest::As;
+using afftest::Make;
+
+std::vector<unsigned char> Bytes(const CStoreBuffer& b) {
+    return std::vector<unsigned char>(b.data, b.data + b.length);
+}
+
+// Bytes of the base record: name "N" + 0, hidden flag, seven floats.
+constexpr int kBaseRecordBytes = 2 + 1 + 7 * 4;
+
+// Fields after the base record, in bytes, by type (from the record layout).
+const int kOwnBytes[PARTICLE_AFFECTOR_TYPE_COUNT] = {
+    16, 16, 13 + 12, 13 + 12, 13 + 4, 24 + 12, 24 + 20, 24 + 4, 24 + 12, 24 + 20,
+    24 + 4, 12, 24, 36, 0, 36, 12, 12, 12, 28, 28, 28, 28 + 24, 16, 20, 20, 16, 12, 32};
+
+TEST(AffectorFactory, EveryTypeNumberAndNothingElse) {
+    for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
+        auto a = Make(t);
+        ASSERT_NE(a, nullptr) << t;
+        EXPECT_EQ(a->GetType(), t);
+        EXPECT_TRUE(a->GetEnabled());
+        EXPECT_TRUE(a->bHiddenEd);
+    }
+    for (int t : {-1, -29, static_cast<int>(PARTICLE_AFFECTOR_TYPE_COUNT), 1000, -2147483647 - 1})
+        EXPECT_EQ(NewParticleAffectorOfType(t), nullptr) << t;
+}
+
+TEST(AffectorFactory, TheSystemNamesSizesAndCountsThem) {
+    CParticleSystem ps;
+    ps.SetSize(40, 20, 30);
+    CParticleAffector* fader = ps.AddAffector(PARTICLE_AFFECTOR_COLOR_FADER);
+    ASSERT_NE(fader, nullptr) << "the particle system does not create the affector types";
+    EXPECT_STREQ(fader->GetName(), "ColorFader1");
+    auto* box = As<CBoxSinkAffector>(ps.AddAffector(PARTICLE_AFFECTOR_BOX_SINK));
+    EXPECT_STREQ(box->GetName(), "BoxSink2");
+    EXPECT_EQ(box->id, 2);
+    EXPECT_EQ(box->GetSize(), vector3(40, 20, 30));
+    EXPECT_EQ(As<CSphereSinkAffector>(ps.AddAffector(PARTICLE_AFFECTOR_SPHERE_SINK))->radius, 20);
+    EXPECT_EQ(As<CSphereBounceAffector>(ps.AddAffector(PARTICLE_AFFECTOR_SPHERE_BOUNCE))->radius,
+              20);
+    EXPECT_EQ(As<CSphereAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_SPHERE_AVOID))->radius, 20);
+    EXPECT_EQ(As<CRectangleBounceAffector>(ps.AddAffector(PARTICLE_AFFECTOR_RECTANGLE_BOUNCE))
+                  ->rectSize,
+              vector2(40, 30));
+    EXPECT_EQ(As<CRectangleAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_RECTANGLE_AVOID))
+                  ->rectSize,
+              vector2(40, 30));
+    auto* plane = As<CPlaneAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_PLANE_AVOID));
+    EXPECT_EQ(plane->direction, vector3(0, 1, 0));  // keeps its defaults
+    EXPECT_STREQ(plane->GetName(), "PlaneAvoid8");
+    EXPECT_EQ(ps.AddAffector(PARTICLE_AFFECTOR_TYPE_COUNT), nullptr);
+    EXPECT_EQ(ps.AddAffector(-1), nullptr);
+    EXPECT_EQ(ps.GetAffectorCount(), 8);
+}
+
+// Every concrete step runs the timing first: a start time of 0.25 s keeps the affector off
+// for the first 0.125 s step and switches it on in the second; a 0.25 s duration then ends.
+TEST(AffectorTiming, EveryTypeTimesItself) {
+    for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
+        SCOPED_TRACE(t);
+        afftest::Pool pool;
+        pool.Add(vector3(1, 2, 3), vector3(1, 0, 0));
+        auto a = Make(t);
+        a->SetStartTime(0.25f);
+        a->SetDuration(0.25f, 0.25f);
+        a->SetRepeatDelay(0.0f, 0.0f);
+        EXPECT_FALSE(a->GetEnabled());
+        a->AffectParticles(&pool.ps, 0.125f);
+        EXPECT_FALSE(a->GetEnabled());
+        a->AffectParticles(&pool.ps, 0.125f);
+        EXPECT_TRUE(a->GetEnabled());
+        EXPECT_FLOAT_EQ(a->lastStep, 0.125f);
+        a->AffectParticles(&pool.ps, 0.125f);
+        a->AffectParticles(&pool.ps, 0.125f);
+        EXPECT_FALSE(a->GetEnabled());  // no repeat delay: off for good
+        a->AffectParticles(&pool.ps, 10.0f);
+        EXPECT_FALSE(a->GetEnabled());
+    }
+}
+
+TEST(AffectorRecord, EveryTypeSavesLoadsAndRejectsEveryTruncation) {
+    for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
+        SCOPED_TRACE(t);
+        auto a = Make(t);
+        a->SetName("N");
+        a->SetStartTime(0.5f);
+        a->SetRepeatDelay(1.0f, 1.0f);
+        CStoreBuffer out;
+        ASSERT_TRUE(a->Save(out));
+        EXPECT_EQ(out.length, kBaseRecordBytes + kOwnBytes[t]);
+
+        for (int cut = 0; cut < out.length; ++cut) {
+            CStoreBuffer in;
+            in.StoreBuffer(out.data, cut);
+            auto b = Make(t);
+            EXPECT_FALSE(b->Load(in)) << "cut at " << cut;
+        }
+        CStoreBuffer in;
+        in.StoreBuffer(out.data, out.length);
+        auto b = Make(t);
+        ASSERT_TRUE(b->Load(in));
+        EXPECT_EQ(in.BytesLeft(), 0);
+        EXPECT_STREQ(b->GetName(), "N");
+        CStoreBuffer again;
+        ASSERT_TRUE(b->Save(again));
+        EXPECT_EQ(Bytes(again), Bytes(out));
+    }
+}
+
+TEST(AffectorRecord, LoadedValuesAreUsedAsStored) {
+    // A plane sink's direction is not normalised on load, the damp cutoffs derive their
+    // squares, the bounce its friction factor and cutoff square.
+    auto sink = Make(PARTICLE_AFFECTOR_PLANE_SINK);
+    As<CPlaneSinkAffector>(sink.get())->direction = vector3(0, 3, 0);
+    auto damp = Make(PARTICLE_AFFECTOR_DAMP_VELOCITY);
+    As<CDampVelocityAffector>(damp.get())->lowCutoff = 5;
+    As<CDampVelocityAffector>(damp.get())->highCutoff = 7;
+    auto bounce = Make(PARTICLE_AFFECTOR_PLANE_BOUNCE);
+    As<CParticleBounceAffector>(bounce.get())->friction = 0.25f;
+    As<CParticleBounceAffector>(bounce.get())->cutoff = 3;
+    CStoreBuffer b;
+    ASSERT_TRUE(sink->Save(b) && damp->Save(b) && bounce->Save(b));
+    auto sink2 = Make(PARTICLE_AFFECTOR_PLANE_SINK);
+    auto damp2 = Make(PARTICLE_AFFECTOR_DAMP_VELOCITY);
+    auto bounce2 = Make(PARTICLE_AFFECTOR_PLANE_BOUNCE);
+    ASSERT_TRUE(sink2->Load(b) && damp2->Load(b) && bounce2->Load(b));
+    EXPECT_EQ(As<CPlaneSinkAffector>(sink2.get())->direction, vector3(0, 3, 0));
+    EXPECT_EQ(As<CDampVelocityAffector>(damp2.get())->lowCutoffSquared, 25);
+    EXPECT_EQ(As<CDampVelocityAffector>(damp2.get())->highCutoffSquared, 49);
+    EXPECT_EQ(As<CParticleBounceAffector>(bounce2.get())->frictionFactor, 0.75f);
+    EXPECT_EQ(As<CParticleBounceAffector>(bounce2.get())->cutoffSquared, 9);
+}
+
+// The speed limit's record is the base record alone (the layout files rely on), so its
+// limits are not carried: a loaded one has the class defaults.
+TEST(AffectorRecord, SpeedLimitKeepsItsLimitsOutOfTheFile) {
+    auto a = Make(PARTICLE_AFFECTOR_SPEED_LIMIT);
+    As<CSpeedLimitAffector>(a.get())->SetMinSpeed(2);
+    As<CSpeedLimitAffector>(a.get())->SetMaxSpeed(4);
+    CStoreBuffer b;
+    ASSERT_TRUE(a->Save(b));
+    auto base = Make(PARTICLE_AFFECTOR_COLOR_FADER);
+    CStoreBuffer c;
+    base->Save(c);
+    EXPECT_EQ(b.length, c.length - 16);
+    auto loaded = Make(PARTICLE_AFFECTOR_SPEED_LIMIT);
+    ASSERT_TRUE(loaded->Load(b));
+    EXPECT_EQ(As<CSpeedLimitAffector>(loaded.get())->GetMinSpeed(), 0.1f);
+    EXPECT_EQ(As<CSpeedLimitAffector>(loaded.get())->GetMaxSpeed(), 10.0f);
+}
+
+TEST(AffectorRecord, OverlongNameIsCutAndTheRestSkipped) {
+    auto a = Make(PARTICLE_AFFECTOR_SPHERE_SINK);
+    const std::string longName(70, 'x');
+    CStoreBuffer b;
+    b.StoreString(longName.c_str());
+    b.StoreBool(false);
+    for (int i = 0; i < 7; ++i) b.StoreFloat(0.0f);
+    b.StoreFloat(1);
+    b.StoreFloat(2);
+    b.StoreFloat(3);
+    b.StoreBool(false);
+    b.StoreFloat(42);
+    ASSERT_TRUE(a->Load(b));
+    EXPECT_EQ(std::strlen(a->GetName()), 47u);
+    EXPECT_EQ(As<CSphereSinkAffector>(a.get())->radius, 42);
+    EXPECT_EQ(As<CSphereSinkAffector>(a.get())->position, vector3(1, 2, 3));
+}
+
+TEST(AffectorProperties, EveryTypeFillsAndReadsBackItsRows) {
+    for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
+        SCOPED_TRACE(t);
+        auto a = Make(t);
+        CObjectProperties props;
+        a->GetProperties(&props);
+        EXPECT_TRUE(props.IsValid("Affector", "StartTime"));
+        EXPECT_GE(props.GetCount(), 6);
+        props.SetValF("Affector", "StartTime", 3.0f);
+        a->SetProperties(&props);
+        EXPECT_EQ(a->GetStartTime(), 3.0f);
+        a->GetProperties(nullptr);  // a null table does nothing
+        a->SetProperties(nullptr);
+    }
+}
+
+TEST(AffectorProperties, SettersRunThroughTheirRules) {
+    CObjectProperties props;
+    auto bounce = Make(PARTICLE_AFFECTOR_RECTANGLE_BOUNCE);
+    bounce->GetProperties(&props);
+    props.SetValF("Bounce", "Friction", 0.5f);
+    props.SetValF("Bounce", "Cutoff", 2.0f);
+    props.SetValVec3("Bounce", "PlaneDirection", vector3(0, 0, 2));
+    props.SetValVec2("Bounce", "RectSize", vector2(3, 4));
+    bounce->SetProperties(&props);
+    auto* rb = As<CRectangleBounceAffector>(bounce.get());
+    EXPECT_EQ(rb->frictionFactor, 0.5f);
+    EXPECT_EQ(rb->cutoffSquared, 4.0f);
+    EXPECT_EQ(rb->direction, vector3(0, 0, 1));
+    EXPECT_EQ(rb->rectSize, vector2(3, 4));
+
+    CObjectProperties rp;
+    auto rnd = Make(PARTICLE_AFFECTOR_JET);
+    rnd->GetProperties(&rp);
+    EXPECT_EQ(rp.GetValEnumI("RandomSpace", "SpaceType"), 1);
+    rp.SetValEnum("RandomSpace", "SpaceType", 3);
+    rp.SetValF("Jet", "MaxRadius", 7.0f);
+    rnd->SetProperties(&rp);
+    EXPECT_EQ(As<CJetAffector>(rnd.get())->GetRandomSpace(), 3);
+    EXPECT_EQ(As<CJetAffector>(rnd.get())->GetP2(), vector3(5, 10, 0));  // sphere defaults
+    EXPECT_EQ(As<CJetAffector>(rnd.get())->GetMaxRadius(), 7.0f);
+
+    CObjectProperties lp;
+    auto line = Make(PARTICLE_AFFECTOR_ORBIT_LINE);
+    line->GetProperties(&lp);
+    lp.SetValVec3("Orbit", "Axis", vector3(3, 0, 0));
+    line->SetProperties(&lp);
+    EXPECT_EQ(As<COrbitLineAffector>(line.get())->orbitAxis, vector3(1, 0, 0));
+
+    CObjectProperties fp;
+    auto force = Make(PARTICLE_AFFECTOR_LINEAR_FORCE);
+    force->GetProperties(&fp);
+    EXPECT_STREQ(fp.GetValEnum("Linear Force", "ForceApply"), "ADD");
+    fp.SetValEnum("Linear Force", "ForceApply", "AVERAGE");
+    force->SetProperties(&fp);
+    EXPECT_EQ(As<CLinearForceAffector>(force.get())->forceApplication, 0);
+
+    CObjectProperties dp;
+    auto damp = Make(PARTICLE_AFFECTOR_DAMP_VELOCITY);
+    damp->GetProperties(&dp);
+    dp.SetValF("DampVelocity", "HighCutoff", 3.0f);
+    damp->SetProperties(&dp);
+    EXPECT_EQ(As<CDampVelocityAffector>(damp.get())->highCutoffSquared, 9.0f);
+
+    CObjectProperties sp;
+    auto limit = Make(PARTICLE_AFFECTOR_SPEED_LIMIT);
+    limit->GetProperties(&sp);
+    sp.SetValF("Speed Limit", "MaxSpeed", 4.0f);
+    limit->SetProperties(&sp);
+    EXPECT_EQ(As<CSpeedLimitAffector>(limit.get())->GetMaxSpeed(), 4.0f);
+}
+
+TEST(AffectorScaling, LengthsScaleAndRatesDoNot) {
+    auto box = Make(PARTICLE_AFFECTOR_BOX_SINK);
+    As<CBoxSinkAffector>(box.get())->position = vector3(1, 2, 3);
+    box->ScaleParticleSystem(2);
+    EXPECT_EQ(As<CBoxSinkAffector>(box.get())->size, vector3(20, 20, 20));
+    EXPECT_EQ(As<CBoxSinkAffector>(box.get())->position, vector3(2, 4, 6));
+
+    auto rect = Make(PARTICLE_AFFECTOR_RECTANGLE_AVOID);
+    rect->ScaleParticleSystem(0.5f);
+    EXPECT_EQ(As<CRectangleAvoidAffector>(rect.get())->rectSize, vector2(5, 5));
+    EXPECT_EQ(As<CRectangleAvoidAffector>(rect.get())->magnitude, 500.0f);
+
+    auto jet = Make(PARTICLE_AFFECTOR_JET);
+    jet->ScaleParticleSystem(2);
+    auto* j = As<CJetAffector>(jet.get());
+    EXPECT_EQ(j->maxRadius, 200.0f);
+    EXPECT_EQ(j->p1, vector3(-10, -10, -10));
+    EXPECT_EQ(j->magnitude, 100.0f);
+
+    auto speed = Make(PARTICLE_AFFECTOR_PARTICLE_SPEED);
+    speed->ScaleParticleSystem(2);
+    EXPECT_EQ(As<CParticleSpeedAffector>(speed.get())->minSpeed, 2.0f);
+    EXPECT_EQ(As<CParticleSpeedAffector>(speed.get())->maxSpeed, 3.0f);  // only the minimum
+
+    auto orbit = Make(PARTICLE_AFFECTOR_ORBIT_LINE);
+    orbit->ScaleParticleSystem(3);
+    EXPECT_EQ(As<COrbitLineAffector>(orbit.get())->maxRadius, 300.0f);
+    EXPECT_EQ(As<COrbitLineAffector>(orbit.get())->orbitAxis, vector3(0, 1, 0));
+
+    auto gravity = Make(PARTICLE_AFFECTOR_PARTICLE_GRAVITATE);
+    gravity->ScaleParticleSystem(2);
+    EXPECT_EQ(As<CParticleGravitateAffector>(gravity.get())->maxRadius, 200.0f);
+
+    auto boom = Make(PARTICLE_AFFECTOR_EXPLOSION);
+    boom->ScaleParticleSystem(2);
+    EXPECT_EQ(As<CExplosionAffector>(boom.get())->velocity, 1.0f);
+}
+
+TEST(AffectorTiming, ExplosionAgeSurvivesARestart) {
+    CParticleSystem ps;
+    ps.SetMaxParticles(4, true);
+    CParticleAffector* a = ps.AddAffector(PARTICLE_AFFECTOR_EXPLOSION);
+    ASSERT_NE(a, nullptr);
+    for (int i = 0; i < 4; ++i) ps.TriggerAffectors(0.25f);  // no particles: still ages
+    EXPECT_FLOAT_EQ(As<CExplosionAffector>(a)->age, 1.0f);
+    ps.Restart(true);
+    ps.TriggerAffectors(0.25f);
+    EXPECT_FLOAT_EQ(As<CExplosionAffector>(a)->age, 1.25f);
+}
+
+}  // namespace

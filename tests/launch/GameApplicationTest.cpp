@@ -1,0 +1,157 @@
+// The application object and the launch: engine settings, the configuration for a store
+// that cannot be told (no JVM here: store 0), the hand-over to the loading scene and on to
+// the menu, background and foreground, and the entry point.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "framework/LoadingScene.h"
+#include "framework/MenuScene.h"
+#include "game/objects/BackgroundLayer.h"
+#include "tests/launch/LaunchTestSupport.h"
+
+namespace launchtest {
+namespace {
+
+class GameApplicationTest : public LaunchTest {
+  protected:
+    void SetUp() override {
+        Prepare(true);
+        if (HasFatalFailure()) return;
+        assets_ = AssetDir();
+        if (assets_.empty()) GTEST_SKIP() << "generated assets not found";
+        eng::FileUtils::getInstance()->setDefaultResourceRootPath(assets_);
+        NewManager();
+    }
+    void TearDown() override {
+        GameApplication::DestroySharedApplication();
+        LaunchTest::TearDown();
+    }
+    std::string assets_;
+};
+
+TEST_F(GameApplicationTest, TheEntryPointMakesAndReplacesTheApplication) {
+    EXPECT_EQ(GameApplication::sharedGameApplication(), nullptr);
+    EXPECT_EQ(GameApplication::sharedGameManager(), manager_);
+    testing::internal::CaptureStdout();
+    game_android_app_init(nullptr);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("D/main: game_android_app_init"), std::string::npos) << log;
+    GameApplication* first = GameApplication::sharedGameApplication();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->desktopPortraitMode);
+    EXPECT_EQ(eng::Application::getInstance(), first);
+
+    eng::AudioEngine::getInstance()->clearCallLog();
+    game_android_app_init(nullptr);  // the old one is destroyed and ends the audio
+    GameApplication* second = GameApplication::sharedGameApplication();
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(eng::Application::getInstance(), second);
+    const auto calls = AudioCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "end"), calls.end());
+    EXPECT_EQ(GameApplication::designResolutionSize, eng::Size(768, 1024));
+    EXPECT_EQ(GameApplication::resourceResolutionSize, eng::Size(768, 1024));
+}
+
+TEST_F(GameApplicationTest, TheLaunchConfiguresTheEngineAndHandsOverToTheLoadingScene) {
+    game_android_app_init(nullptr);
+    GameApplication* app = GameApplication::sharedGameApplication();
+    app->initGLContextAttrs();
+    const eng::GLContextAttrs attrs = eng::GLContextAttrs::get();
+    EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
+    EXPECT_EQ(attrs.depthBits, 24);
+    EXPECT_EQ(attrs.stencilBits, 8);
+
+    eng::Director& director = eng::Director::getInstance();
+    director.setDisplayStats(true);
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    EXPECT_EQ(director.getOpenGLView(), view_);  // the existing view is kept
+    EXPECT_FALSE(director.isDisplayStats());
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(director.getDesignResolutionSize(), eng::Size(768, 1024));
+    EXPECT_EQ(director.getResolutionPolicy(), eng::ResolutionPolicy::FIXED_WIDTH);
+    EXPECT_EQ(director.getContentScaleFactor(), 1.0f);
+    EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths().size(), 7u);
+
+    // The kit's modules first, in order, then the listeners PreInit registers.
+    const std::vector<std::string> kit = eng::kit::CallLog::entries();
+    ASSERT_GE(kit.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(kit.begin(), kit.begin() + 4),
+              (std::vector<std::string>{"Share.init()", "GameServices.init()", "Review.init()",
+                                        "Push.init()"}));
+    EXPECT_EQ(eng::kit::Push::getListener(), manager_);
+
+    AppConfig* config = AppConfig::Instance();
+    EXPECT_EQ(config->getGameID(), 2);
+    EXPECT_TRUE(config->getEnablePushNotificationTypeBadge());
+    EXPECT_TRUE(config->getEnablePushNotificationTypeSound());
+    EXPECT_TRUE(config->getEnablePushNotificationTypeAlert());
+    EXPECT_TRUE(config->getEnableVideoAds() && config->getEnableInterstitialAds() &&
+                config->getEnableBannerAds());
+    EXPECT_TRUE(config->getEnableSocialGaming());
+    EXPECT_TRUE(config->getEnableFacebook());
+    EXPECT_FALSE(config->getEnableEWGAds());  // not written by the launch
+    // Store 0 takes the settings of every store but Amazon.
+    EXPECT_EQ(config->getVideoAdProviders(), "UnityAds,AdMob,Chartboost,AdColony");
+    EXPECT_EQ(config->getInterstitialAdProviders(), "AdMob,Chartboost");
+    EXPECT_EQ(config->getBannerAdProviders(), "AdMob");
+    EXPECT_TRUE(config->getEnableTappxInterstitialAds());
+    EXPECT_EQ(config->getTappxAppID(), app->networkIds.tappxKey);
+    EXPECT_EQ(config->getVungleAppID(), "");
+    EXPECT_EQ(config->getAmazonAdsAppID(), "");
+    EXPECT_EQ(AdManager::Instance()->videoAdSelectionMode, 1);
+    EXPECT_EQ(AdManager::Instance()->interstitialAdSelectionMode, 1);
+
+    // The loading scene runs first; Init comes from its second frame, then the menu.
+    ASSERT_NE(dynamic_cast<LoadingScene*>(manager_->loadingScene), nullptr);
+    Step();
+    EXPECT_EQ(director.getRunningScene(), manager_->loadingScene);
+    Step();
+    EXPECT_FALSE(manager_->initDone);
+    Step();
+    EXPECT_TRUE(manager_->initDone);
+    EXPECT_EQ(director.getRunningScene(), manager_->menuScene);
+    EXPECT_EQ(manager_->backgroundLayer->getParent(), manager_->menuScene);
+    EXPECT_EQ(manager_->musicAudioId, GameManagerBase::kMusicAudioId);  // the menu music
+    EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("ImpSC").size(), 40u);
+}
+
+TEST_F(GameApplicationTest, NetworkIdsHaveTheirFormats) {
+    const AdNetworkIds ids = AdNetworkIds::BuildDefaults();
+    auto hex = [](const std::string& s) {
+        return s.find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    EXPECT_EQ(ids.vungleAppId.size(), 24u);
+    EXPECT_TRUE(hex(ids.vungleAppId));
+    EXPECT_EQ(ids.vungleDefaultPlacementId.size(), 15u);
+    EXPECT_EQ(ids.vungleInterstitialPlacementId.size(), 20u);
+    for (const std::string& p : {ids.vungleDefaultPlacementId, ids.vungleInterstitialPlacementId}) {
+        const std::size_t dash = p.find('-');
+        ASSERT_NE(dash, std::string::npos);
+        EXPECT_EQ(p.size() - dash - 1, 7u);
+        EXPECT_EQ(p.substr(dash + 1).find_first_not_of("0123456789"), std::string::npos);
+    }
+    EXPECT_EQ(ids.amazonAdsAppKey.size(), 32u);
+    EXPECT_TRUE(hex(ids.amazonAdsAppKey));
+    EXPECT_EQ(ids.tappxKey.size(), 22u);
+}
+
+TEST_F(GameApplicationTest, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
+    game_android_app_init(nullptr);
+    GameApplication* app = GameApplication::sharedGameApplication();
+    ASSERT_TRUE(app->applicationDidFinishLaunching());
+    Step(3);
+    testing::internal::CaptureStdout();
+    app->applicationDidEnterBackground();
+    EXPECT_FALSE(eng::Director::getInstance().isAnimating());
+    EXPECT_TRUE(manager_->inBackground);
+    app->applicationWillEnterForeground();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(eng::Director::getInstance().isAnimating());
+    EXPECT_FALSE(manager_->inBackground);
+    EXPECT_LT(out.find("OnApplicationEnterBackground"), out.find("OnApplicationEnterForeground"));
+}
+
+}  // namespace
+}  // namespace launchtest

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <jni.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "platform/jni/JniHelper.h"
+
+// The JVM keeps allocations for the life of the process (include in one file per binary).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
+
+namespace launchtest {
+
+// One JVM per binary, with strict JNI checking, on the class path `classPath`.
+class JvmEnvironment : public ::testing::Environment {
+  public:
+    explicit JvmEnvironment(std::string classPath) : classPath_(std::move(classPath)) {}
+    void SetUp() override {
+        std::string option = "-Djava.class.path=" + classPath_;
+        JavaVMOption options[2];
+        options[0].optionString = const_cast<char*>(option.c_str());
+        options[1].optionString = const_cast<char*>("-Xcheck:jni");
+        JavaVMInitArgs args;
+        args.version = JNI_VERSION_1_8;
+        args.nOptions = 2;
+        args.options = options;
+        args.ignoreUnrecognized = JNI_FALSE;
+        JavaVM* vm = nullptr;
+        JNIEnv* env = nullptr;
+        ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+        eng::JniHelper::setJavaVM(vm);
+    }
+
+  private:
+    std::string classPath_;
+};
+
+// Runs `body` with standard output and error going to a file; returns what was written
+// (the checking JVM writes its warnings there).
+inline std::string CaptureOutput(const std::function<void()>& body) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    char name[] = "/tmp/launch_jni_XXXXXX";
+    const int file = ::mkstemp(name);
+    const int savedOut = ::dup(1), savedErr = ::dup(2);
+    ::dup2(file, 1);
+    ::dup2(file, 2);
+    body();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::dup2(savedOut, 1);
+    ::dup2(savedErr, 2);
+    ::close(savedOut);
+    ::close(savedErr);
+    std::string text;
+    ::lseek(file, 0, SEEK_SET);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(file, buffer, sizeof buffer)) > 0) text.append(buffer, n);
+    ::close(file);
+    ::unlink(name);
+    return text;
+}
+
+}  // namespace launchtest

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/AppConfig.h"
+#include "framework/AppStoreLinks.h"
+#include "framework/LocalizationManager.h"
+#include "game/manager/GameManager.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/files/FileUtils.h"
+#include "platform/gl/GLView.h"
+#include "platform/kit/CallLog.h"
+#include "platform/kit/GameServices.h"
+#include "platform/kit/Push.h"
+#include "platform/kit/Review.h"
+#include "platform/kit/Share.h"
+#include "platform/scene/Director.h"
+#include "platform/sprites/SpriteFrameCache.h"
+#include "platform/storage/UserDefault.h"
+#include "services/AdManager.h"
+#include "services/EWGAdLayer.h"
+#include "services/FacebookManager.h"
+
+namespace launchtest {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A fresh folder under /tmp, removed with its contents.
+class TempDir {
+  public:
+    TempDir() {
+        char pattern[] = "/tmp/launch_test_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        path_ = made ? std::string(made) + "/" : std::string();
+    }
+    ~TempDir() {
+        if (path_.size() < 8) return;
+        const std::string cmd = "rm -rf '" + path_ + "'";
+        if (std::system(cmd.c_str()) != 0) std::perror("rm");
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
+
+  private:
+    std::string path_;
+};
+
+// The generated assets (tools/assets), or "" when the build did not make them.
+inline std::string AssetDir() {
+    const char* dir = std::getenv("GAME_ASSET_DIR");
+    if (!dir || !*dir) return "";
+    const std::string root = dir;
+    return eng::FileUtils::getInstance()->isFileExist(root + "/graphics/loading.png") ? root : "";
+}
+
+// Copies a file byte for byte; false when it cannot.
+inline bool CopyFile(const std::string& from, const std::string& to) {
+    FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return false;
+    FILE* out = std::fopen(to.c_str(), "wb");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, n, out);
+    std::fclose(in);
+    return std::fclose(out) == 0;
+}
+
+// Every process-wide object the launch touches back to a known state, the store in a fresh
+// file, the platform Android and the frame 768 x 1024. `WithView` adds a headless GL view
+// (needed wherever textures load) and the generated assets as the resource root.
+class LaunchTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Prepare(false); }
+    void TearDown() override { Finish(); }
+
+    void Prepare(bool withView) {
+        srand48(11);
+        eng::Director::getInstance().reset();
+        eng::Application::setTargetPlatform(eng::Application::Platform::OS_ANDROID);
+        eng::AudioEngine::getInstance()->setSilent(true);
+        eng::AudioEngine::getInstance()->clearCallLog();
+        eng::UserDefault::getInstance()->setStorePath(dir_.file("store.kvs"));
+        eng::FileUtils::getInstance()->purge();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        LocalizationManager::Instance()->Reset();
+        AppConfig::Instance()->ResetToDefaults();
+        AdManager::Instance()->Reset();
+        FacebookManager::Instance()->Reset();
+        eng::kit::Share::reset();
+        eng::kit::GameServices::reset();
+        eng::kit::Review::reset();
+        eng::kit::Push::reset();
+        eng::kit::CallLog::clear();
+        AppStoreLinks::SetOpener(nullptr);
+        GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(1000.0);
+        if (withView) {
+            view_ = eng::GLView::createHeadless();
+            ASSERT_NE(view_, nullptr);
+            view_->retain();
+            view_->attachToDirector();
+        }
+    }
+
+    void Finish() {
+        eng::Director::getInstance().reset();
+        DeleteManager();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        if (view_) {
+            eng::Director::getInstance().setOpenGLView(nullptr);
+            view_->end();
+            view_->release();
+            view_ = nullptr;
+        }
+        eng::FileUtils::getInstance()->purge();
+        GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(-1.0);
+        eng::Application::resetTargetPlatform();
+        eng::AudioEngine::getInstance()->clearCallLog();
+    }
+
+    GameManager* NewManager() {
+        DeleteManager();
+        manager_ = new GameManager();
+        return manager_;
+    }
+    void DeleteManager() {
+        if (!manager_) return;
+        manager_->FreeAllTextMessages();
+        manager_->ReleaseAllTextMessages();
+        if (manager_->crossPromotionLayer) manager_->crossPromotionLayer->release();
+        manager_->crossPromotionLayer = nullptr;
+        delete manager_;
+        manager_ = nullptr;
+    }
+    // The assets' folders as the launch adds them.
+    static void UseAssets(const std::string& root) {
+        eng::FileUtils* files = eng::FileUtils::getInstance();
+        files->setDefaultResourceRootPath(root);
+        for (const char* p : {"graphics", "particle systems", "psys", "fx", "fxtextures", "music",
+                              "sounds"})
+            files->addSearchPath(p);
+    }
+    static void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) eng::Director::getInstance().mainLoop(kFrame);
+    }
+    static std::vector<std::string> AudioCalls() {
+        std::vector<std::string> out;
+        for (const auto& c : eng::AudioEngine::getInstance()->getCallLog())
+            out.push_back(c.name + (c.path.empty() ? "" : " " + c.path));
+        return out;
+    }
+
+    TempDir dir_;
+    GameManager* manager_ = nullptr;
+    eng::GLView* view_ = nullptr;
+};
+
+}  // namespace launchtest
