@@ -31,8 +31,8 @@ std::unique_ptr<GameApplication>& Owner() {
     return owner;
 }
 
-constexpr const char* kSearchPaths[] = {"graphics", "particle systems", "psys", "fx",
-                                        "fxtextures", "music", "sounds"};
+constexpr const char* kSearchPaths[] = {
+    "graphics", "particle systems", "psys", "fx", "fxtextures", "music", "sounds"};
 
 }  // namespace
 

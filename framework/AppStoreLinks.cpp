@@ -14,16 +14,11 @@ struct Product {
 
 // The maker's products by cross-promotion id. 13 is this game.
 constexpr Product kProducts[] = {
-    {5, "glyphdrift", true, "410215"},
-    {6, "rocketyaks", true, "410238"},
-    {7, "goblinvsmarsh", true, "410246"},
-    {8, "cometlancerfrenzy", true, "410251"},
-    {9, "ghoulacre", true, "410269"},
-    {10, "tossthedisc", true, "410274"},
-    {11, "wildtinyhopper", true, "410282"},
-    {12, "roninmesa", true, "410297"},
-    {13, "nebulalynxunbound", false, nullptr},
-    {15, "otisinfudgevale", true, "410305"},
+    {5, "glyphdrift", true, "410215"},         {6, "rocketyaks", true, "410238"},
+    {7, "goblinvsmarsh", true, "410246"},      {8, "cometlancerfrenzy", true, "410251"},
+    {9, "ghoulacre", true, "410269"},          {10, "tossthedisc", true, "410274"},
+    {11, "wildtinyhopper", true, "410282"},    {12, "roninmesa", true, "410297"},
+    {13, "nebulalynxunbound", false, nullptr}, {15, "otisinfudgevale", true, "410305"},
 };
 
 const Product* FindProduct(int id) {

@@ -240,8 +240,7 @@ class GameManagerBase {
     // ---- Achievements, rating and sharing.
     // Percent = current x 100 / max, clamped to 0..100 (current at or above max gives
     // exactly 100), then the percent form. Nothing when max is 0 or less.
-    void UpdateAchievement(const std::string& name, int current, int max,
-                           bool onlyWhenComplete);
+    void UpdateAchievement(const std::string& name, int current, int max, bool onlyWhenComplete);
     // Submits the progress to the game services when percent is above 0 (and reaches 100
     // when onlyWhenComplete), social gaming is on and the player is signed in.
     void UpdateAchievement(const std::string& name, float percent, bool onlyWhenComplete);

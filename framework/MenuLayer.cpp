@@ -92,7 +92,9 @@ bool MenuLayer::IsPointInChild(const eng::Vec2& point, const eng::Node* child) {
 
 bool MenuLayer::HandleTouchForChildren(eng::Touch* touch, eng::Node* node) {
     if (!touch || !node) return false;
-    const eng::Vec2 location = touch->getLocation();
+    eng::Vec2 location = touch->getLocation();
+    // The pages' children sit in the pages layer's space, which slides by its x position.
+    if (node == pagesLayer) location = location - pagesLayer->getPosition();
     bool hit = false;
     // A copy: a callback may change the children.
     const std::vector<eng::Node*> children = node->getChildren();
@@ -106,7 +108,10 @@ bool MenuLayer::HandleTouchForChildren(eng::Touch* touch, eng::Node* node) {
             continue;
         }
         if (!child->isVisible() || child->getTag() == eng::Node::INVALID_TAG) continue;
-        if (!IsPointInChild(location, child)) continue;
+        GameManagerBase* manager = GameManagerBase::Instance();
+        const bool under = manager ? manager->IsPointInNode(location, child, true, false)
+                                   : IsPointInChild(location, child);
+        if (!under) continue;
         MenuCallback(child);
         hit = true;
         if (singleHit) break;
@@ -244,9 +249,9 @@ void MenuLayer::onTouchMoved(eng::Touch* touch, eng::Event* event) {
             dx = dx > 0.0f ? w : -w;
         }
         float x = swipeStartX + dx;
-        const bool wrapping = wrapAround && pageCount >= 2 &&
-                              ((dx > 0.0f && currentPage == 1) ||
-                               (dx < 0.0f && currentPage == pageCount));
+        const bool wrapping =
+            wrapAround && pageCount >= 2 &&
+            ((dx > 0.0f && currentPage == 1) || (dx < 0.0f && currentPage == pageCount));
         const float margin = wrapping ? w : w / 3.0f;
         const float upper = o + margin;
         const float lower = o - (margin + (pageCount - 1) * w);

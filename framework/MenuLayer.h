@@ -120,6 +120,7 @@ class MenuLayer : public CommonLayer {
     bool WrapJump(int fromPage, float& x, int& toPage) const;
     void UpdatePages(float dt);
     // The point test of a child in its parent's space (its box from anchor, content size
-    // and scale; rotation ignored), inclusive bounds.
+    // and scale; rotation ignored), inclusive bounds: the game manager's test, for when no
+    // manager exists.
     static bool IsPointInChild(const eng::Vec2& point, const eng::Node* child);
 };

@@ -4,8 +4,7 @@ set -euo pipefail
 build=${1:-build/fuzz}
 seconds=${FUZZ_SECONDS:-20}
 status=0
-for target in "$build"/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+while IFS= read -r target; do
   name=$(basename "$target")
   corpus=$(mktemp -d)
   seeds="fuzz/corpus/${name#fuzz_}"
@@ -15,5 +14,5 @@ for target in "$build"/fuzz/fuzz_*; do
     status=1
   fi
   rm -rf "$corpus"
-done
+done < <(find "$build" -path "$build/CMakeFiles" -prune -o -type f -name 'fuzz_*' -perm -u+x -print | sort)
 exit $status

@@ -335,8 +335,8 @@ pugi::xml_node MyDictionary::insertPair(const char* key, const char* valueName, 
             }
         }
     }
-    pugi::xml_node keyNode = before ? dict.insert_child_before("key", before)
-                                    : dict.append_child("key");
+    pugi::xml_node keyNode =
+        before ? dict.insert_child_before("key", before) : dict.append_child("key");
     keyNode.text().set(key);
     return dict.insert_child_after(valueName, keyNode);
 }
@@ -382,14 +382,16 @@ void MyDictionary::setVec2ArrayForKey(const char* key, const std::vector<eng::Ve
                                       bool sorted) {
     pugi::xml_node array = insertPair(key, "array", sorted);
     if (!array) return;
-    for (const eng::Vec2& p : values) array.append_child("string").text().set(formatVec2(p).c_str());
+    for (const eng::Vec2& p : values)
+        array.append_child("string").text().set(formatVec2(p).c_str());
 }
 
 void MyDictionary::setRectArrayForKey(const char* key, const std::vector<eng::Rect>& values,
                                       bool sorted) {
     pugi::xml_node array = insertPair(key, "array", sorted);
     if (!array) return;
-    for (const eng::Rect& r : values) array.append_child("string").text().set(formatRect(r).c_str());
+    for (const eng::Rect& r : values)
+        array.append_child("string").text().set(formatRect(r).c_str());
 }
 
 void MyDictionary::setSubDictForKey(const char* key, bool sorted) {
@@ -410,8 +412,8 @@ std::string MyDictionary::formatVec2(const eng::Vec2& p) {
 }
 
 std::string MyDictionary::formatRect(const eng::Rect& r) {
-    return "{" + formatVec2(r.origin) + "," +
-           formatVec2(eng::Vec2(r.size.width, r.size.height)) + "}";
+    return "{" + formatVec2(r.origin) + "," + formatVec2(eng::Vec2(r.size.width, r.size.height)) +
+           "}";
 }
 
 std::string MyDictionary::cleanStringWhiteSpace(const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fx/core/Matrix33.h"
 #include "framework/math/Vector3.h"
+#include "fx/core/Matrix33.h"
 
 // The framework's 3x3 matrix: the effects engine's matrix (row-major, column vectors,
 // right-handed rotations in radians) under the framework's name, with the same constants

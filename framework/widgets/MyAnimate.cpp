@@ -6,14 +6,11 @@
 #include "platform/sprites/Sprite.h"
 
 MyAnimate* MyAnimate::create(eng::Animation* animation) {
-    return eng::initAndAutorelease(new (std::nothrow) MyAnimate(), [&](MyAnimate* a) {
-        return a->initWithAnimation(animation);
-    });
+    return eng::initAndAutorelease(new (std::nothrow) MyAnimate(),
+                                   [&](MyAnimate* a) { return a->initWithAnimation(animation); });
 }
 
-MyAnimate* MyAnimate::clone() const {
-    return animation_ ? create(animation_->clone()) : nullptr;
-}
+MyAnimate* MyAnimate::clone() const { return animation_ ? create(animation_->clone()) : nullptr; }
 
 void MyAnimate::SetCurrentFrame(int index, float time) {
     if (!animation_) return;

@@ -28,9 +28,8 @@ MyMenuItem::~MyMenuItem() = default;
 
 void MyMenuItem::setPosition(const eng::Vec2& position) {
     // Whole points keep the images and the text crisp.
-    eng::MenuItemSprite::setPosition(
-        eng::Vec2(static_cast<float>(static_cast<int>(position.x)),
-                  static_cast<float>(static_cast<int>(position.y))));
+    eng::MenuItemSprite::setPosition(eng::Vec2(static_cast<float>(static_cast<int>(position.x)),
+                                               static_cast<float>(static_cast<int>(position.y))));
 }
 
 void MyMenuItem::update(float dt) {

@@ -57,9 +57,7 @@ class MyMenuItem : public eng::MenuItemSprite {
     void SetLabelDeltaPosition(const eng::Vec2& delta);
     void SetLabel2DeltaPosition(const eng::Vec2& delta);
     // Extra offset while pressed; applies from the next press.
-    void SetLabelSelectedDeltaPosition(const eng::Vec2& delta) {
-        labels_[0].selectedDelta = delta;
-    }
+    void SetLabelSelectedDeltaPosition(const eng::Vec2& delta) { labels_[0].selectedDelta = delta; }
     void SetLabel2SelectedDeltaPosition(const eng::Vec2& delta) {
         labels_[1].selectedDelta = delta;
     }
@@ -104,7 +102,7 @@ class MyMenuItem : public eng::MenuItemSprite {
 
     LabelSlot labels_[2];
     bool repeatOnHold_ = false;
-    double pressTime_ = 0.0;        // game manager clock, seconds
+    double pressTime_ = 0.0;       // game manager clock, seconds
     float repeatAccumulator_ = 0;  // seconds since the last repeat
     float repeatInterval_ = 0;     // seconds
     PressedCallback pressedCallback_;

@@ -163,7 +163,8 @@ bool MySprite::InitWithCustomShader() {
 void MySprite::BuildCustomUniforms() {
     eng::GLProgram* program = getGLProgram();
     if (!program) return;
-    if (texture2_) sampler2Location_ = program->getUniformLocation(eng::GLProgram::UNIFORM_NAME_SAMPLER1);
+    if (texture2_)
+        sampler2Location_ = program->getUniformLocation(eng::GLProgram::UNIFORM_NAME_SAMPLER1);
     for (auto& entry : uniformLocations_) entry.second = program->getUniformLocation(entry.first);
 }
 

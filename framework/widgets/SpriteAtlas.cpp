@@ -23,8 +23,7 @@ eng::Sprite* SpriteAtlas::AddSprite(const std::string& file, float x, float y) {
     return sprite;
 }
 
-eng::Sprite* SpriteAtlas::AddSpriteWithSpriteFrameName(const std::string& name, float x,
-                                                       float y) {
+eng::Sprite* SpriteAtlas::AddSpriteWithSpriteFrameName(const std::string& name, float x, float y) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(name);
     AddSprite(sprite, x, y);
     return sprite;

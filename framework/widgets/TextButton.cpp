@@ -35,8 +35,8 @@ void TextButton::Setup(eng::Node* parent, int z, int priority, float x, float y,
     basePosition_ = eng::Vec2(x, y);
     width_ = width;
     height_ = height;
-    eng::Label* label = eng::Label::createWithBMFont(font, "TEXT BUTTON",
-                                                     eng::TextHAlignment::LEFT, 0, eng::Vec2::ZERO);
+    eng::Label* label = eng::Label::createWithBMFont(font, "TEXT BUTTON", eng::TextHAlignment::LEFT,
+                                                     0, eng::Vec2::ZERO);
     if (label) {
         eng::assignRetained(label_, label);
         label_->setPosition(basePosition_);
@@ -160,7 +160,8 @@ void TextButton::update(float dt) {
             float ui = unitRandom();
             label_->setPosition(basePosition_ +
                                 eng::Vec2(sx * amplitudeX_ * ux, sy * amplitudeY_ * uy));
-            positionTimer_ = positionIntervalMin_ + (positionIntervalMax_ - positionIntervalMin_) * ui;
+            positionTimer_ =
+                positionIntervalMin_ + (positionIntervalMax_ - positionIntervalMin_) * ui;
         }
     }
     if (rotationIntervalMin_ > 0.0f && rotationIntervalMax_ > 0.0f) {
@@ -170,7 +171,8 @@ void TextButton::update(float dt) {
             float s = randomSign();
             float ui = unitRandom();
             label_->setRotation(baseRotation_ + s * rotationAmplitude_ * ua);
-            rotationTimer_ = rotationIntervalMin_ + (rotationIntervalMax_ - rotationIntervalMin_) * ui;
+            rotationTimer_ =
+                rotationIntervalMin_ + (rotationIntervalMax_ - rotationIntervalMin_) * ui;
         }
     }
 }

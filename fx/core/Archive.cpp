@@ -143,7 +143,8 @@ bool Archive::SerializeArg(CArg& arg) {
             return SerializeBool(arg.boolValue);
         case CArg::kText: {
             std::vector<char> local(4096 + 1, '\0');
-            if (!reading) std::memcpy(local.data(), arg.text, strnlen(arg.text, sizeof(arg.text) - 1));
+            if (!reading)
+                std::memcpy(local.data(), arg.text, strnlen(arg.text, sizeof(arg.text) - 1));
             if (!SerializeString(local.data(), 4096)) return false;
             if (reading) {
                 // The field keeps 63 characters and its terminator.

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <new>
 #include <string>
 
 // The byte images are those of a little-endian target; the stores copy values as they lie.
@@ -30,7 +31,9 @@ bool CStoreBuffer::Resize(int n) {
         capacity == 0 ? 2 : static_cast<long long>(static_cast<float>(capacity) * growthFactor);
     long long newCapacity = proposal < needed ? needed : proposal;
     if (newCapacity > INT_MAX) newCapacity = INT_MAX;
-    unsigned char* fresh = new unsigned char[newCapacity];
+    // Failures are reported, never thrown: a huge request leaves the buffer as it was.
+    unsigned char* fresh = new (std::nothrow) unsigned char[newCapacity];
+    if (!fresh) return false;
     if (length > 0) memcpy(fresh, data, length);
     delete[] data;
     data = fresh;
@@ -44,7 +47,8 @@ bool CStoreBuffer::Refit() {
         return false;
     }
     if (length == capacity) return true;
-    unsigned char* fresh = new unsigned char[length];
+    unsigned char* fresh = new (std::nothrow) unsigned char[length];
+    if (!fresh) return true;  // the larger block still holds the data
     memcpy(fresh, data, length);
     delete[] data;
     data = fresh;

@@ -10,10 +10,10 @@
 
 namespace {
 
-template <typename T>
-T* LoadNew(const char* fileName) {
+template <typename T, typename F>
+T* LoadNew(F load) {
     T* object = new T;
-    if (LoadEffectFileInto(fileName, *object)) return object;
+    if (load(*object)) return object;
     delete object;
     return nullptr;
 }
@@ -25,10 +25,17 @@ bool LoadEffectFileInto(const char* fileName, CWorldObject& object) {
     unsigned char* bytes = nullptr;
     if (fileName && fileName[0])
         bytes = eng::FileUtils::getInstance()->getData(fileName, "rb", &size);
-    g_StoreBuf.BeginWriting();
-    if (bytes && size > 0 && size <= INT_MAX) g_StoreBuf.StoreBuffer(bytes, static_cast<int>(size));
-    g_StoreBuf.SetReadPos(0);
+    // A file too large for the buffer counts as unreadable: no bytes.
+    const int n = bytes && size > 0 && size <= INT_MAX ? static_cast<int>(size) : 0;
+    const bool ok = LoadEffectBytesInto(n > 0 ? bytes : nullptr, n, object);
     delete[] bytes;
+    return ok;
+}
+
+bool LoadEffectBytesInto(const unsigned char* bytes, int size, CWorldObject& object) {
+    g_StoreBuf.BeginWriting();
+    if (bytes && size > 0) g_StoreBuf.StoreBuffer(bytes, size);
+    g_StoreBuf.SetReadPos(0);
     // The header's content is not used; GetString consumes an over-long one up to its
     // terminator so the record is read from where it really starts.
     char header[512];
@@ -37,9 +44,21 @@ bool LoadEffectFileInto(const char* fileName, CWorldObject& object) {
 }
 
 CParticleSystem* LoadParticleSystemFile(const char* fileName) {
-    return LoadNew<CParticleSystem>(fileName);
+    return LoadNew<CParticleSystem>(
+        [fileName](CWorldObject& o) { return LoadEffectFileInto(fileName, o); });
 }
 
 CFXSystemObject* LoadFXSystemFile(const char* fileName) {
-    return LoadNew<CFXSystemObject>(fileName);
+    return LoadNew<CFXSystemObject>(
+        [fileName](CWorldObject& o) { return LoadEffectFileInto(fileName, o); });
+}
+
+CParticleSystem* LoadParticleSystemBytes(const unsigned char* bytes, int size) {
+    return LoadNew<CParticleSystem>(
+        [=](CWorldObject& o) { return LoadEffectBytesInto(bytes, size, o); });
+}
+
+CFXSystemObject* LoadFXSystemBytes(const unsigned char* bytes, int size) {
+    return LoadNew<CFXSystemObject>(
+        [=](CWorldObject& o) { return LoadEffectBytesInto(bytes, size, o); });
 }

@@ -17,3 +17,8 @@ CFXSystemObject* LoadFXSystemFile(const char* fileName);
 // The shared steps for an object made by the caller: false when the file cannot be read or
 // the object rejects its record (the object is then the caller's to delete).
 bool LoadEffectFileInto(const char* fileName, CWorldObject& object);
+
+// The same from a file's bytes already in memory (header line included), through g_StoreBuf.
+CParticleSystem* LoadParticleSystemBytes(const unsigned char* bytes, int size);
+CFXSystemObject* LoadFXSystemBytes(const unsigned char* bytes, int size);
+bool LoadEffectBytesInto(const unsigned char* bytes, int size, CWorldObject& object);

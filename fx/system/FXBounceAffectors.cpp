@@ -136,8 +136,7 @@ bool CFXRectangleBounceAffector::Load(CStoreBuffer& b) {
 }
 
 bool CFXRectangleBounceAffector::Save(CStoreBuffer& b) {
-    return CFXPlaneBounceAffector::Save(b) && b.StoreFloat(RectSize.x) &&
-           b.StoreFloat(RectSize.y);
+    return CFXPlaneBounceAffector::Save(b) && b.StoreFloat(RectSize.x) && b.StoreFloat(RectSize.y);
 }
 
 void CFXRectangleBounceAffector::GetProperties(CObjectProperties* props) {

@@ -30,8 +30,7 @@ bool CFXLinearForceAffector::Load(CStoreBuffer& b) {
 }
 
 bool CFXLinearForceAffector::Save(CStoreBuffer& b) {
-    return CFXObjectAffector::Save(b) && StoreVec3(b, ForceVector) &&
-           b.StoreLong(ForceApplication);
+    return CFXObjectAffector::Save(b) && StoreVec3(b, ForceVector) && b.StoreLong(ForceApplication);
 }
 
 void CFXLinearForceAffector::AffectFXObjects(CFXSystemStage* stage, float dt) {
@@ -70,8 +69,8 @@ void CFXLinearForceAffector::SetProperties(CObjectProperties* props) {
 // ---- rotation
 
 bool CFXRotationAffector::Load(CStoreBuffer& b) {
-    return CFXObjectAffector::Load(b) && GetVec3(b, SpeedRangeStart) &&
-           GetVec3(b, SpeedRangeEnd) && GetVec3(b, RangeStart) && GetVec3(b, RangeEnd);
+    return CFXObjectAffector::Load(b) && GetVec3(b, SpeedRangeStart) && GetVec3(b, SpeedRangeEnd) &&
+           GetVec3(b, RangeStart) && GetVec3(b, RangeEnd);
 }
 
 bool CFXRotationAffector::Save(CStoreBuffer& b) {
@@ -173,8 +172,7 @@ void CFXRandomAffector::GenerateRandomVector(vector3& v) const {
 }
 
 bool CFXRandomAffector::Load(CStoreBuffer& b) {
-    return CFXObjectAffector::Load(b) && b.GetLong(RandomSpace) && GetVec3(b, P1) &&
-           GetVec3(b, P2);
+    return CFXObjectAffector::Load(b) && b.GetLong(RandomSpace) && GetVec3(b, P1) && GetVec3(b, P2);
 }
 
 bool CFXRandomAffector::Save(CStoreBuffer& b) {

@@ -139,8 +139,7 @@ void CFXObjectAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     auto mod = [&](const char* c, const char* n) { return props->IsModified(c, n); };
     if (mod("Object", "bHiddenEd")) bHiddenEd = props->GetValB("Object", "bHiddenEd");
-    if (mod("Affector", "TimeSource"))
-        SetTimeSource(props->GetValEnumI("Affector", "TimeSource"));
+    if (mod("Affector", "TimeSource")) SetTimeSource(props->GetValEnumI("Affector", "TimeSource"));
     if (mod("Affector", "StartTime")) SetStartTime(props->GetValF("Affector", "StartTime"));
     if (mod("Affector", "DurationMin")) SetMinDuration(props->GetValF("Affector", "DurationMin"));
     if (mod("Affector", "DurationMax")) SetMaxDuration(props->GetValF("Affector", "DurationMax"));

@@ -65,10 +65,8 @@ void CFXOrbitPointAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CFXObjectAffector::SetProperties(props);
     if (props->IsModified("Orbit", "Center")) SetOrbitCenter(props->GetValVec3("Orbit", "Center"));
-    if (props->IsModified("Orbit", "Magnitude"))
-        SetMagnitude(props->GetValF("Orbit", "Magnitude"));
-    if (props->IsModified("Orbit", "MaxRadius"))
-        SetMaxRadius(props->GetValF("Orbit", "MaxRadius"));
+    if (props->IsModified("Orbit", "Magnitude")) SetMagnitude(props->GetValF("Orbit", "Magnitude"));
+    if (props->IsModified("Orbit", "MaxRadius")) SetMaxRadius(props->GetValF("Orbit", "MaxRadius"));
     if (props->IsModified("Orbit", "Epsilon")) SetEpsilon(props->GetValF("Orbit", "Epsilon"));
 }
 

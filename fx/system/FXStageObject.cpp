@@ -125,8 +125,8 @@ void CFXStageObject::Render() {
     worldObject->Render();
 }
 
-void CFXStageObject::Render(eng::Node* node, eng::Renderer* renderer,
-                            const eng::Mat4& transform, uint32_t flags) {
+void CFXStageObject::Render(eng::Node* node, eng::Renderer* renderer, const eng::Mat4& transform,
+                            uint32_t flags) {
     CParticleSystem* ps = GetParticleSystem();
     if (!ps || !ps->bEnabled) return;
     CopyCamera(ps);
@@ -234,11 +234,11 @@ bool CFXStageObject::Load(CStoreBuffer& b) {
 
 bool CFXStageObject::Save(CStoreBuffer& b) {
     if (!b.StoreString(Name) || !b.StoreFloat(delayEnable) || !b.StoreFloat(delayDisable) ||
-        !b.StoreFloat(Duration) || !b.StoreBool(IgnoreAffectors) ||
-        !b.StoreBool(EnabledByEvent) || !StoreVec3(b, Direction) ||
-        !StoreVec3(b, directionNormal) || !b.StoreFloat(Angle) || !b.StoreFloat(MinSpeed) ||
-        !b.StoreFloat(MaxSpeed) || !b.StoreString(EventName) || !b.StoreString(TagName) ||
-        !b.StoreBool(OnDisable) || !b.StoreBool(DerivePos) || !b.StoreBool(DeriveRot))
+        !b.StoreFloat(Duration) || !b.StoreBool(IgnoreAffectors) || !b.StoreBool(EnabledByEvent) ||
+        !StoreVec3(b, Direction) || !StoreVec3(b, directionNormal) || !b.StoreFloat(Angle) ||
+        !b.StoreFloat(MinSpeed) || !b.StoreFloat(MaxSpeed) || !b.StoreString(EventName) ||
+        !b.StoreString(TagName) || !b.StoreBool(OnDisable) || !b.StoreBool(DerivePos) ||
+        !b.StoreBool(DeriveRot))
         return false;
     if (!worldObject) return false;
     if (worldObject->objectType == kTypePlainObject) {

@@ -39,6 +39,9 @@ class CFXStageObject {
     CParticleSystem* GetParticleSystem() const;
 
     void Tick(float dt);
+    // Resets the motion state and the particle system and draws the initial velocity: with a
+    // spread and a speed range that is three lrand48 draws (the fraction of Angle, the
+    // azimuth inside VectorRandomDeviant, then the speed); none without either.
     void BeginPlay();
     void EndPlay();
     void DelayDisableStart();

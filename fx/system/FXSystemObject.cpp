@@ -184,8 +184,8 @@ void CFXSystemObject::Render() {
     for (int i = 0; i < finishingStages.count; ++i) FinishingStage(i)->Render();
 }
 
-void CFXSystemObject::Render(eng::Node* node, eng::Renderer* renderer,
-                             const eng::Mat4& transform, uint32_t flags) {
+void CFXSystemObject::Render(eng::Node* node, eng::Renderer* renderer, const eng::Mat4& transform,
+                             uint32_t flags) {
     for (int i = 0; i < queuedStages.count; ++i)
         QueuedStage(i)->Render(node, renderer, transform, flags);
     for (int i = 0; i < finishingStages.count; ++i)

@@ -67,19 +67,20 @@ class CFXSystemObject : public CWorldObject {
 
     static constexpr int kMaxFastForwardSteps = 100000;
 
+    CFXSystemStage* QueuedStage(int i) const {
+        return static_cast<CFXSystemStage*>(queuedStages[i]);
+    }
+    CFXSystemStage* FinishingStage(int i) const {
+        return static_cast<CFXSystemStage*>(finishingStages[i]);
+    }
+
     CNodeList stageList;  // owned
     bool stopped = true;
     float stageTime = 0.0f;
     float delayTime = 0.0f;
     CFXSystemStage* currentStage = nullptr;
-    CDynPtrArray queuedStages;     // of CFXSystemStage*, not owning
-    CFXSystemStage* QueuedStage(int i) const {
-        return static_cast<CFXSystemStage*>(queuedStages[i]);
-    }
-    CDynPtrArray finishingStages;  // of CFXSystemStage*, not owning
-    CFXSystemStage* FinishingStage(int i) const {
-        return static_cast<CFXSystemStage*>(finishingStages[i]);
-    }
+    CDynPtrArray queuedStages;     // of CFXSystemStage*, running one first; not owning
+    CDynPtrArray finishingStages;  // of CFXSystemStage*, winding down; not owning
     int selectedStageIndex = -1;
     CFXSystemStage* selectedStage = nullptr;
     int reselectStageIndex = -1;

@@ -283,7 +283,8 @@ void CFXSystemStage::GetObjectProperties(CObjectProperties* props) {
 
 void CFXSystemStage::SetObjectProperties(CObjectProperties* props, bool all) {
     if (!props) return;
-    if ((all || props->IsModified("FXStage", "Duration")) && props->IsValid("FXStage", "Duration")) {
+    if ((all || props->IsModified("FXStage", "Duration")) &&
+        props->IsValid("FXStage", "Duration")) {
         const float d = props->GetValF("FXStage", "Duration");
         Duration = d < 0.0f ? -1.0f : d;
     }

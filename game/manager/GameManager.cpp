@@ -68,7 +68,10 @@ void GameManager::PreInit() {
     GameManagerBase::PreInit();
     if (!loadingScene) {
         loadingScene = factories.loadingScene();
-        if (loadingScene) loadingScene->retain();
+        if (loadingScene)
+            loadingScene->retain();
+        else
+            std::fprintf(stderr, "GameManager: the loading scene could not be made\n");
     }
     RunSceneWithId(0, -1);
     eng::kit::GameServices::setListener(this);

@@ -8,6 +8,8 @@
 #include "platform/kit/Share.h"
 
 class BackgroundLayer;
+class CFXSystemObject;
+class CParticleSystem;
 class GameScene;
 class InGameUILayer;
 class LoadingScene;
@@ -73,6 +75,34 @@ class GameManager : public GameManagerBase,
     void AddCollisionBox(CollisionBox* box) override;
     // A completed achievement during play: the play layer's unlock, once per achievement.
     void OnAchievementReported(const char* name, float percent) override;
+    // The social network's own share: a pending share ends as a share of the network
+    // (success or failure with the error text).
+    void OnNativeFacebookShareResult(bool success, std::string text) override;
+
+    // ---- Kit listeners (game services, share, push). Reports may come from any thread;
+    // the share result is handled on the main thread.
+    void onConnectionStatusChanged(int status) override;
+    void onScoreSubmitted(const std::string& leaderboardName, long score, bool weekly, bool monthly,
+                          bool allTime) override;
+    void onIncrementalAchievementUnlocked(const std::string& achievementName) override;
+    void onIncrementalAchievementStep(const std::string& achievementName, double step) override;
+    void onAchievementUnlocked(const std::string& achievementName, bool newlyUnlocked) override;
+    // Ends a pending share with OnSocialShareDone: 0 done, 1 cancelled, 2 failed, 3 the
+    // network's app is needed, 4 not logged in to the network. Other states keep it pending.
+    void onShareState(const eng::kit::ShareResponse& response) override;
+    void onSendTag(bool success, const std::string& key, const std::string& message) override;
+    void onGetTags(const std::string& jsonString) override;
+    void onIdsAvailable(const std::string& userId, const std::string& pushToken) override;
+    void onPostNotification(bool success, const std::string& message) override;
+    void onNotification(bool isActive, const std::string& message,
+                        const std::string& additionalData) override;
+    void onNotificationOpened(const std::string& message) override;
+    void onNotificationReceived(const std::string& message) override;
+
+    // ---- Effect files. Looked up through the search paths and read through g_StoreBuf; the
+    // caller owns the result, null when the file is missing or not a valid record.
+    CParticleSystem* LoadParticleSystem(const char* fileName);
+    CFXSystemObject* LoadFXSystem(const char* fileName);
 
     // ---- Music: one track at a time, remembered in musicAudioId.
     void PlayMenuMusic();
@@ -109,7 +139,7 @@ class GameManager : public GameManagerBase,
     // SHA-1 of `size` bytes as 40 lower-case hex digits and a zero into `out`.
     static void Sha1Hex(const void* bytes, std::size_t size, char out[41]);
 
-#define SAVED_VALUE(Type, Name, Default, Flags)  \
+#define SAVED_VALUE(Type, Name, Default, Flags)     \
     virtual Type get##Name() const { return Name; } \
     virtual void set##Name(Type value) { Name = value; }
 #include "game/manager/SavedValues.inc"

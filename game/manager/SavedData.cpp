@@ -9,9 +9,8 @@
 #include "game/manager/GameManager.h"
 #include "platform/storage/UserDefault.h"
 
-#ifndef GAME_SAVE_HASH_SALT
-#error "GAME_SAVE_HASH_SALT (the 20-character salt of the saved-data hash) is a build setting"
-#endif
+// GAME_SAVE_HASH_SALT, generated from the build setting of the same name.
+#include "SaveHashSalt.h"
 
 namespace {
 
@@ -96,7 +95,8 @@ void GameManager::ResetImportantData() {
 bool GameManager::LoadUserDefault() {
     eng::UserDefault* store = eng::UserDefault::getInstance();
 #define SAVED_VALUE(Type, Name, Default, Flags) \
-    if (std::strcmp(#Name, kReadLastKey) != 0) Name = Read(store, #Name, static_cast<Type>(Default));
+    if (std::strcmp(#Name, kReadLastKey) != 0)  \
+        Name = Read(store, #Name, static_cast<Type>(Default));
 #include "game/manager/SavedValues.inc"
 #undef SAVED_VALUE
     InterstitialAdLevels = Read(store, kReadLastKey, 0);

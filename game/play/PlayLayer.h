@@ -23,6 +23,8 @@ class PlayLayer : public GameLayer {
     void MoveToTrash(GameObject* object);
     // Plays "achievement_unlocked".
     virtual void OnAchievementUnlocked(const char* name);
+    // Starts a share of the game's link; the game manager waits for its result.
+    void Share();
 
     int score = 0;
     bool inGameMenuShown = false;

@@ -61,7 +61,9 @@ TEST_F(AchievementTest, CountsGiveExactPercentagesAndCompleteOnesAreExactly100) 
         SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.max));
         EXPECT_EQ(Submitted(), c.expected);
     }
-    EXPECT_EQ(SocialGamingManager::Instance()->GetSubmissions().back().name, "rank_3");
+    manager_->UpdateAchievement("rank_3", 1, 2, false);
+    ASSERT_EQ(Count(), 1u);
+    EXPECT_EQ(SocialGamingManager::Instance()->GetSubmissions()[0].name, "rank_3");
 }
 
 TEST_F(AchievementTest, SubmitsOnlyWithSocialGamingOnAndSignedIn) {
@@ -86,7 +88,7 @@ TEST_F(AchievementTest, SubmitsOnlyWithSocialGamingOnAndSignedIn) {
 
 TEST_F(AchievementTest, KeysAreBoundedAndUnlockedFlagsLiveInTheStoreUnflushed) {
     char key[128];
-    EXPECT_EQ(GameManagerBase::GetAchievementUserDefaultKeyName("rank_7", key), 11);
+    EXPECT_EQ(GameManagerBase::GetAchievementUserDefaultKeyName("rank_7", key), 18);
     EXPECT_STREQ(key, "Achievement_rank_7");
     const std::string longest(115, 'n');  // 12 + 115 + NUL = 128 bytes
     EXPECT_EQ(GameManagerBase::GetAchievementUserDefaultKeyName(longest, key), 127);

@@ -75,6 +75,7 @@ TEST_F(EventsTest, InterstitialAndVideoPauseTheGameUntilTheyClose) {
     EXPECT_EQ(pausedAtHook, (std::vector<bool>{false, false}));
     Step();
     EXPECT_EQ(play_->updates, before + 4);
+    play_->onNote = nullptr;  // the hooks of the tear-down must not reach this frame
 }
 
 TEST_F(EventsTest, MenuCloseOfTheCrossPromotionGoesToTheMenuScene) {

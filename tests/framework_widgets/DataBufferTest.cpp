@@ -64,9 +64,9 @@ TEST(DataBuffer, EncodingsAreLittleEndianBackToBack) {
     d.StoreDouble(2.0);                // 0x4000000000000000
     d.StoreBool(true);                 // 01
     d.StoreString(std::string("hi"));  // 'h' 'i' 00
-    const std::vector<unsigned char> expected = {0xfe, 0xff, 0x04, 0x03, 0x02, 0x01, 0x00,
-                                                 0x00, 0x80, 0x3f, 0,    0,    0,    0,
-                                                 0,    0,    0,    0x40, 1,    'h',  'i', 0};
+    const std::vector<unsigned char> expected = {0xfe, 0xff, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00,
+                                                 0x80, 0x3f, 0,    0,    0,    0,    0,    0,
+                                                 0,    0x40, 1,    'h',  'i',  0};
     EXPECT_EQ(bytesOf(d.data, d.length), expected);
 
     short s;

@@ -36,7 +36,8 @@ class MyAnimateTest : public ::testing::Test {
     }
     // 4 one-unit frames of `delay` seconds.
     MyAnimate* start(float delay, unsigned loops = 1) {
-        MyAnimate* a = MyAnimate::create(eng::Animation::createWithSpriteFrames(frames_, delay, loops));
+        MyAnimate* a =
+            MyAnimate::create(eng::Animation::createWithSpriteFrames(frames_, delay, loops));
         EXPECT_NE(a, nullptr);
         a->startWithTarget(sprite_);
         return a;

@@ -2,9 +2,8 @@
 // nested, saved and loaded through pugixml.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <cstdio>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -62,10 +61,14 @@ TEST(MyDictionary, ValuesAreWrittenInTheirTextForms) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"Level", "integer", "3"},       {"Speed", "real", "0.1"},
-        {"Big", "real", "1.23457e+06"},  {"Small", "real", "1e-05"},
-        {"On", "true", ""},              {"Off", "false", ""},
-        {"Name", "string", "Ann"},       {"Point", "string", "{1.5,-2}"},
+        {"Level", "integer", "3"},
+        {"Speed", "real", "0.1"},
+        {"Big", "real", "1.23457e+06"},
+        {"Small", "real", "1e-05"},
+        {"On", "true", ""},
+        {"Off", "false", ""},
+        {"Name", "string", "Ann"},
+        {"Point", "string", "{1.5,-2}"},
         {"Box", "string", "{{0,0},{10,20}}"},
     };
     for (const Case& c : cases) {
@@ -246,7 +249,7 @@ TEST(MyDictionary, TextFormsSplitAndParse) {
     struct Case {
         const char* text;
         bool ok;
-    } forms[] = {{"{1,2}", true}, {"{1,}", false}, {"{1,2,3}", false}, {"", false},
+    } forms[] = {{"{1,2}", true},  {"{1,}", false},   {"{1,2,3}", false}, {"", false},
                  {"}1,2{", false}, {"{{1,2}", false}, {"{}", false}};
     for (const Case& c : forms) {
         std::vector<std::string> pieces;
@@ -273,14 +276,13 @@ TEST(MyDictionary, KeyOrderPutsDigitsFirstAndComparesThemDigitByDigit) {
         const char* b;
         bool less;
     } cases[] = {
-        {"apple", "Banana", true},  {"Banana", "apple", false}, {"abc", "ABC", false},
-        {"x1", "abc", true},        {"abc", "x1", false},       {"level10", "level2", true},
-        {"level2", "level10", false}, {"a1", "a12", true},       {"a12b", "a12a", false},
+        {"apple", "Banana", true},    {"Banana", "apple", false}, {"abc", "ABC", false},
+        {"x1", "abc", true},          {"abc", "x1", false},       {"level10", "level2", true},
+        {"level2", "level10", false}, {"a1", "a12", true},        {"a12b", "a12a", false},
         {"a12a", "A12B", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MyDictionary::alphaNumericallyLessThan(c.a, c.b), c.less)
-            << c.a << " < " << c.b;
+        EXPECT_EQ(MyDictionary::alphaNumericallyLessThan(c.a, c.b), c.less) << c.a << " < " << c.b;
     MyDictionary d;
     d.setIntegerForKey("b", 1);
     d.setIntegerForKey("d", 1);

@@ -60,7 +60,7 @@ TEST_F(TextButtonTest, HitRectangleFollowsTheAnchorWithInclusiveEdges) {
     struct Case {
         float x, y;
         bool inside;
-    } centred[] = {{0, 75, true},   {200, 125, true},  {201, 100, false},
+    } centred[] = {{0, 75, true},    {200, 125, true},     {201, 100, false},
                    {100, 74, false}, {100, 125.5f, false}, {-0.5f, 100, false}};
     for (const Case& c : centred)
         EXPECT_EQ(button_->IsPointInside(eng::Vec2(c.x, c.y)), c.inside) << c.x << "," << c.y;

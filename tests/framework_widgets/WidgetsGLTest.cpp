@@ -94,7 +94,8 @@ class WidgetsGLTest : public rendertest::GLTest {
     void SetUp() override {
         GLTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(rendertest::writePng(assets_.file("red.png"), 32, 32, solid(32, 32, 255, 0, 0)));
+        ASSERT_TRUE(
+            rendertest::writePng(assets_.file("red.png"), 32, 32, solid(32, 32, 255, 0, 0)));
         ASSERT_TRUE(
             rendertest::writePng(assets_.file("white.png"), 64, 64, solid(64, 64, 255, 255, 255)));
         ASSERT_TRUE(rendertest::writePng(assets_.file("quads.png"), 8, 8, quadrants()));
@@ -146,6 +147,12 @@ TEST_F(WidgetsGLTest, OwnTransformStartsAtIdentityAndReplacesThePosition) {
     draw();
     EXPECT_RGBA_NEAR(pixelAt(300, 300), 255, 0, 0, 255);
     EXPECT_RGBA_NEAR(pixelAt(116, 216), 0, 0, 0, 255);
+
+    EXPECT_EQ(MySprite::create("missing.png"), nullptr);
+    EXPECT_EQ(MySprite::createWithSpriteFrameName("missing.psd"), nullptr);
+    MySprite* empty = MySprite::create();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->IsUsingMyTransform());
 }
 
 TEST_F(WidgetsGLTest, CustomShaderDrawsWithItsUniforms) {
@@ -269,8 +276,8 @@ TEST_F(WidgetsGLTest, TextureProxyWrapsAnOutsideTextureAndOwnsIt) {
     EXPECT_EQ(proxy->getMaxT(), 1.0f);
     EXPECT_FALSE(proxy->hasPremultipliedAlpha());
     EXPECT_FALSE(proxy->hasMipmaps());
-    EXPECT_EQ(proxy->getGLProgram(),
-              eng::GLProgramCache::getInstance().getGLProgram(eng::GLProgramCache::POSITION_TEXTURE));
+    EXPECT_EQ(proxy->getGLProgram(), eng::GLProgramCache::getInstance().getGLProgram(
+                                         eng::GLProgramCache::POSITION_TEXTURE));
 
     eng::Sprite* s = eng::Sprite::createWithTexture(proxy);
     ASSERT_NE(s, nullptr);

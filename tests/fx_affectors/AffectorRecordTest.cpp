@@ -31,8 +31,9 @@ constexpr int kBaseRecordBytes = 2 + 1 + 7 * 4;
 
 // Fields after the base record, in bytes, by type (from the record layout).
 const int kOwnBytes[PARTICLE_AFFECTOR_TYPE_COUNT] = {
-    16, 16, 13 + 12, 13 + 12, 13 + 4, 24 + 12, 24 + 20, 24 + 4, 24 + 12, 24 + 20,
-    24 + 4, 12, 24, 36, 0, 36, 12, 12, 12, 28, 28, 28, 28 + 24, 16, 20, 20, 16, 12, 32};
+    16,     16, 13 + 12, 13 + 12, 13 + 4, 24 + 12, 24 + 20, 24 + 4, 24 + 12, 24 + 20,
+    24 + 4, 12, 24,      36,      0,      36,      12,      12,     12,      28,
+    28,     28, 28 + 24, 16,      20,     20,      16,      12,     32};
 
 TEST(AffectorFactory, EveryTypeNumberAndNothingElse) {
     for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
@@ -50,7 +51,7 @@ TEST(AffectorFactory, TheSystemNamesSizesAndCountsThem) {
     CParticleSystem ps;
     ps.SetSize(40, 20, 30);
     CParticleAffector* fader = ps.AddAffector(PARTICLE_AFFECTOR_COLOR_FADER);
-    ASSERT_NE(fader, nullptr) << "the particle system does not create the affector types";
+    ASSERT_NE(fader, nullptr) << afftest::kNotWired;
     EXPECT_STREQ(fader->GetName(), "ColorFader1");
     auto* box = As<CBoxSinkAffector>(ps.AddAffector(PARTICLE_AFFECTOR_BOX_SINK));
     EXPECT_STREQ(box->GetName(), "BoxSink2");
@@ -60,12 +61,12 @@ TEST(AffectorFactory, TheSystemNamesSizesAndCountsThem) {
     EXPECT_EQ(As<CSphereBounceAffector>(ps.AddAffector(PARTICLE_AFFECTOR_SPHERE_BOUNCE))->radius,
               20);
     EXPECT_EQ(As<CSphereAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_SPHERE_AVOID))->radius, 20);
-    EXPECT_EQ(As<CRectangleBounceAffector>(ps.AddAffector(PARTICLE_AFFECTOR_RECTANGLE_BOUNCE))
-                  ->rectSize,
-              vector2(40, 30));
-    EXPECT_EQ(As<CRectangleAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_RECTANGLE_AVOID))
-                  ->rectSize,
-              vector2(40, 30));
+    EXPECT_EQ(
+        As<CRectangleBounceAffector>(ps.AddAffector(PARTICLE_AFFECTOR_RECTANGLE_BOUNCE))->rectSize,
+        vector2(40, 30));
+    EXPECT_EQ(
+        As<CRectangleAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_RECTANGLE_AVOID))->rectSize,
+        vector2(40, 30));
     auto* plane = As<CPlaneAvoidAffector>(ps.AddAffector(PARTICLE_AFFECTOR_PLANE_AVOID));
     EXPECT_EQ(plane->direction, vector3(0, 1, 0));  // keeps its defaults
     EXPECT_STREQ(plane->GetName(), "PlaneAvoid8");
@@ -188,17 +189,108 @@ TEST(AffectorRecord, OverlongNameIsCutAndTheRestSkipped) {
     EXPECT_EQ(As<CSphereSinkAffector>(a.get())->position, vector3(1, 2, 3));
 }
 
-TEST(AffectorProperties, EveryTypeFillsAndReadsBackItsRows) {
+// The editor rows after the six of the base ("Object"/"bHiddenEd" and the five "Affector"
+// timing rows), as category/name, by type.
+const std::vector<std::string> kOwnRows[PARTICLE_AFFECTOR_TYPE_COUNT] = {
+    {"Color Fader/R adjust", "Color Fader/G adjust", "Color Fader/B adjust",
+     "Color Fader/A adjust"},
+    {"Linear Force/ForceVector", "Linear Force/ForceApply"},
+    {"Sink/bKillInside", "Sink/Position", "Sink/Direction"},
+    {"Sink/bKillInside", "Sink/Position", "Sink/BoxSize"},
+    {"Sink/bKillInside", "Sink/Position", "Sink/SphereRadius"},
+    {"Bounce/Friction", "Bounce/Resilience", "Bounce/Cutoff", "Bounce/Position",
+     "Bounce/PlaneDirection"},
+    {"Bounce/Friction", "Bounce/Resilience", "Bounce/Cutoff", "Bounce/Position",
+     "Bounce/PlaneDirection", "Bounce/RectSize"},
+    {"Bounce/Friction", "Bounce/Resilience", "Bounce/Cutoff", "Bounce/Position",
+     "Bounce/SphereRadius"},
+    {"Avoid/Magnitude", "Avoid/Epsilon", "Avoid/LookAhead", "Avoid/Position",
+     "Avoid/PlaneDirection"},
+    {"Avoid/Magnitude", "Avoid/Epsilon", "Avoid/LookAhead", "Avoid/Position",
+     "Avoid/PlaneDirection", "Avoid/RectSize"},
+    {"Avoid/Magnitude", "Avoid/Epsilon", "Avoid/LookAhead", "Avoid/Position", "Avoid/SphereRadius"},
+    {"ParticleSize Adjust/Adjust", "ParticleSize Adjust/MinSize", "ParticleSize Adjust/MaxSize"},
+    {"Orbit/Center", "Orbit/Magnitude", "Orbit/MaxRadius", "Orbit/Epsilon"},
+    {"Orbit/Center", "Orbit/Magnitude", "Orbit/MaxRadius", "Orbit/Epsilon", "Orbit/Axis"},
+    {"Speed Limit/MinSpeed", "Speed Limit/MaxSpeed"},
+    {"Vortex/Center", "Vortex/Axis", "Vortex/Magnitude", "Vortex/MaxRadius", "Vortex/Epsilon"},
+    {"InterParticleForce/Magnitude", "InterParticleForce/MaxRadius", "InterParticleForce/Epsilon"},
+    {"InterParticleForce/Magnitude", "InterParticleForce/MaxRadius", "InterParticleForce/Epsilon"},
+    {"InterParticleForce/Magnitude", "InterParticleForce/MaxRadius", "InterParticleForce/Epsilon"},
+    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2"},
+    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2"},
+    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2"},
+    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2", "Jet/Center", "Jet/Magnitude",
+     "Jet/MaxRadius", "Jet/Epsilon"},
+    {"Target/Velocity", "Target/Scale"},
+    {"Target/Color", "Target/Scale"},
+    {"DampVelocity/Damping", "DampVelocity/LowCutoff", "DampVelocity/HighCutoff"},
+    {"Rotation/SpeedRangeStart", "Rotation/SpeedRangeEnd", "Rotation/RangeStart",
+     "Rotation/RangeEnd"},
+    {"ParticleSpeed Adjust/Adjust", "ParticleSpeed Adjust/MinSpeed",
+     "ParticleSpeed Adjust/MaxSpeed"},
+    {"Explosion/Center", "Explosion/Magnitude", "Explosion/Velocity", "Explosion/Sharpness",
+     "Explosion/Age", "Explosion/Epsilon"},
+};
+
+// Changes every row of a type's table, applies the table and reads it again: each changed
+// value must come back, so every row is read back into the field it shows.
+TEST(AffectorProperties, EveryTypeShowsItsRowsAndReadsEachBack) {
     for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
         SCOPED_TRACE(t);
         auto a = Make(t);
         CObjectProperties props;
         a->GetProperties(&props);
-        EXPECT_TRUE(props.IsValid("Affector", "StartTime"));
-        EXPECT_GE(props.GetCount(), 6);
-        props.SetValF("Affector", "StartTime", 3.0f);
+        ASSERT_EQ(props.GetCount(), 6 + static_cast<int>(kOwnRows[t].size()));
+        for (size_t i = 0; i < kOwnRows[t].size(); ++i)
+            EXPECT_EQ(std::string(props.GetPropertyCategory(6 + int(i))) + "/" +
+                          props.GetPropertyName(6 + int(i)),
+                      kOwnRows[t][i]);
+        for (int i = 0; i < props.GetCount(); ++i) {
+            const char* c = props.GetPropertyCategory(i);
+            const char* n = props.GetPropertyName(i);
+            CObjectProperty* p = props.GetProperty(i);
+            switch (p->type) {
+                case PROPERTY_BOOL:
+                    props.SetValB(c, n, !p->intValue);
+                    break;
+                case PROPERTY_FLOAT:
+                    props.SetValF(c, n, p->floatValue + 0.5f);
+                    break;
+                case PROPERTY_VEC2:
+                    props.SetValVec2(c, n, vector2(2.5f, 3.5f));
+                    break;
+                case PROPERTY_VEC3: {
+                    // Unit vectors, so the rows that normalise keep them as set.
+                    const vector3 v = props.GetValVec3(c, n) == vector3(0, 0, 1) ? vector3(1, 0, 0)
+                                                                                 : vector3(0, 0, 1);
+                    props.SetValVec3(c, n, v);
+                    break;
+                }
+                case PROPERTY_COLOR:
+                    props.SetValColor(c, n, color4(0.25f, 0.5f, 0.75f, 0));
+                    break;
+                case PROPERTY_ENUM:
+                    props.SetValEnum(c, n, (p->intValue + 1) % p->choices.Count());
+                    break;
+                default:
+                    ADD_FAILURE() << "unexpected row type " << p->type;
+                    break;
+            }
+            EXPECT_TRUE(props.IsModified(c, n)) << c << "/" << n;
+        }
         a->SetProperties(&props);
-        EXPECT_EQ(a->GetStartTime(), 3.0f);
+        CObjectProperties back;
+        a->GetProperties(&back);
+        ASSERT_EQ(back.GetCount(), props.GetCount());
+        for (int i = 0; i < props.GetCount(); ++i) {
+            const CObjectProperty* want = props.GetProperty(i);
+            const CObjectProperty* got = back.GetProperty(i);
+            SCOPED_TRACE(std::string(want->category) + "/" + want->name);
+            EXPECT_EQ(got->intValue, want->intValue);
+            EXPECT_EQ(got->floatValue, want->floatValue);
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(got->vec[k], want->vec[k]);
+        }
         a->GetProperties(nullptr);  // a null table does nothing
         a->SetProperties(nullptr);
     }
@@ -302,7 +394,7 @@ TEST(AffectorTiming, ExplosionAgeSurvivesARestart) {
     CParticleSystem ps;
     ps.SetMaxParticles(4, true);
     CParticleAffector* a = ps.AddAffector(PARTICLE_AFFECTOR_EXPLOSION);
-    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a, nullptr) << afftest::kNotWired;
     for (int i = 0; i < 4; ++i) ps.TriggerAffectors(0.25f);  // no particles: still ages
     EXPECT_FLOAT_EQ(As<CExplosionAffector>(a)->age, 1.0f);
     ps.Restart(true);

@@ -163,6 +163,9 @@ std::vector<StepCase> Cases() {
          {{vector3(0, 1000, 0), vector3(0, 0, 3)}}, 0.1f,
          Vel(0, Steered(vector3(0, 0, 3), vector3(0, 1, 0), 0.5f / (1e6f + 2)))},
         // 9 rectangle avoid: crossing in 0.5 s at l = (1, 0, 2); b = (-1, 0, 0) is the nearest
+        {"rectangle avoid: nearest the x line steers along -z", 9, [](CParticleAffector*) {},
+         {{vector3(3, 5, 1), vector3(0, -10, 0)}}, 0.1f,
+         Vel(0, Steered(vector3(0, -10, 0), vector3(0, 0, -1), 50.0f / 5.25f), 1e-4f)},
         {"rectangle avoid steers along -x", 9, [](CParticleAffector*) {},
          {{vector3(1, 5, 2), vector3(0, -10, 0)}, {vector3(6, 5, 0), vector3(0, -10, 0)}}, 0.1f,
          Both(Vel(0, Steered(vector3(0, -10, 0), vector3(-1, 0, 0), 50.0f / 5.25f), 1e-4f),
@@ -369,9 +372,9 @@ TEST(AffectorStep, NoTypeActsWhileSwitchedOff) {
         a->AffectParticles(&pool.ps, c.dt);
         EXPECT_FALSE(a->GetEnabled());
         ASSERT_EQ(pool.ps.numParticles, static_cast<int>(before.size()));
-        EXPECT_EQ(std::memcmp(before.data(), pool.ps.GetParticles(),
-                              before.size() * sizeof(CParticle)),
-                  0);
+        EXPECT_EQ(
+            std::memcmp(before.data(), pool.ps.GetParticles(), before.size() * sizeof(CParticle)),
+            0);
     }
 }
 

@@ -7,6 +7,12 @@
 
 namespace afftest {
 
+// Shown when the particle system's own factory (CreateParticleAffector) does not hand out the
+// affector classes yet: it is meant to return NewParticleAffectorOfType(type).
+constexpr const char* kNotWired =
+    "CParticleSystem::AddAffector made nothing: CreateParticleAffector must return "
+    "NewParticleAffectorOfType(type)";
+
 // A particle system used only as the affectors' particle pool.
 struct Pool {
     CParticleSystem ps;

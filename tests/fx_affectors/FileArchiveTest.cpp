@@ -1,6 +1,5 @@
 // The stdio file wrapper and the two-way archive, on real files under /tmp.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -236,7 +235,7 @@ TEST_F(FileArchive, StoreBuffersAndArgs) {
     CArg big;
     big.kind = CArg::kText;
     EXPECT_TRUE(a.SerializeArg(big));
-    EXPECT_EQ(std::strlen(big.text), 63u);  // the field's room, still terminated
+    EXPECT_EQ(std::strlen(big.text), 63u);      // the field's room, still terminated
     EXPECT_FALSE(a.SerializeStoreBuffer(&in));  // nothing left
 }
 

@@ -1,9 +1,9 @@
 // ".psys" files end to end: bytes from the independent writer (tools/psyswriter) and from
 // Save, loaded, ticked and drawn; malformed files give null.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +21,12 @@
 #include "fx/particles/affectors/SinkAffectors.h"
 #include "fx/particles/affectors/SpeedAffectors.h"
 #include "fx/particles/file/ParticleSystemFile.h"
+#include "fx/particles/file/StockSystems.h"
 #include "platform/gl/Texture2D.h"
 #include "platform/renderer/Renderer.h"
 #include "platform/scene/Node.h"
 #include "platform/sprites/Sprite.h"
+#include "tests/fx_affectors/AffectorTestSupport.h"
 
 namespace {
 
@@ -34,8 +36,7 @@ using Bytes = std::vector<unsigned char>;
 Bytes Written(const std::string& kind, const std::string& extra = "") {
     const std::string out = "/tmp/fx_affectors_" + std::to_string(getpid()) + "_" + kind +
                             (extra.empty() ? "" : "_re") + ".psys";
-    const std::string cmd =
-        "python3 '" PSYSWRITER "' " + kind + " '" + out + "' " + extra;
+    const std::string cmd = "python3 '" PSYSWRITER "' " + kind + " '" + out + "' " + extra;
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream f(out, std::ios::binary);
     Bytes data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -56,6 +57,28 @@ Bytes Saved(CParticleSystem& ps, const char* header) {
 
 void PutLong(Bytes& b, size_t at, int v) { std::memcpy(&b[at], &v, 4); }
 
+// Draws the system once through a recording renderer with a stand-in texture on layer 0 and
+// returns the quads of the one command it queued (-1 when it queued another number).
+long DrawnQuads(CParticleSystem& ps) {
+    eng::Node* node = new eng::Node();
+    node->init();
+    eng::Texture2D* texture = new eng::Texture2D();
+    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
+    sprite->retain();
+    if (ps.material.layers[0].sprite) ps.material.layers[0].sprite->release();
+    ps.material.layers[0].sprite = sprite;
+    g_iCurBuffer = -1;
+    eng::Renderer renderer;
+    renderer.setRecording(true, true);
+    ps.Render(node, &renderer, eng::Mat4(), 0);
+    renderer.render();
+    const long n = renderer.getRecords().size() == 1 ? long(renderer.getRecords()[0].count) : -1;
+    ps.material.Destroy();  // releases the sprite
+    texture->release();
+    node->release();
+    return n;
+}
+
 // Header "PSYS" + 0, world object 108, renderable 8, material with no layer 38 bytes.
 constexpr size_t kMinimalMaxAt = 5 + 108 + 8 + 38;
 // Then the system fields (26 bytes) and the emitter count: the point emitter's type.
@@ -75,13 +98,16 @@ TEST(ParticleFile, MinimalFileFromTheWriterLoads) {
     EXPECT_EQ(ps->GetNumParticles(), 0);
     EXPECT_TRUE(ps->firstTick);
     EXPECT_EQ(ps->id, 7u);
+    // A second load replaces the shared buffer's bytes; the first system is not touched.
+    delete Read(Written("fountain"));
+    EXPECT_STREQ(ps->GetEmitter(0)->name, "Spout");
     delete ps;
 }
 
 TEST(ParticleFile, AllTwentyNineAffectorsLoadAndSaveTheWritersBytes) {
     const Bytes b = Written("affectors");
     CParticleSystem* ps = Read(b);
-    ASSERT_NE(ps, nullptr) << "the particle system does not create the affector types";
+    ASSERT_NE(ps, nullptr) << afftest::kNotWired;
     ASSERT_EQ(ps->GetAffectorCount(), PARTICLE_AFFECTOR_TYPE_COUNT);
     for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
         CParticleAffector* a = ps->GetAffector(t);
@@ -94,8 +120,7 @@ TEST(ParticleFile, AllTwentyNineAffectorsLoadAndSaveTheWritersBytes) {
     EXPECT_EQ(ps->affectorCounter, 39u);
     EXPECT_EQ(ps->emitterCounter, 5u);
     // A few fields read back by name, in the writer's values.
-    EXPECT_EQ(static_cast<CPlaneSinkAffector*>(ps->GetAffector(2))->direction,
-              vector3(0, -1, 0));
+    EXPECT_EQ(static_cast<CPlaneSinkAffector*>(ps->GetAffector(2))->direction, vector3(0, -1, 0));
     EXPECT_FALSE(static_cast<CBoxSinkAffector*>(ps->GetAffector(3))->killInside);
     EXPECT_EQ(static_cast<CBoxSinkAffector*>(ps->GetAffector(3))->size, vector3(200, 300, 400));
     EXPECT_EQ(static_cast<CRectangleBounceAffector*>(ps->GetAffector(6))->rectSize,
@@ -118,7 +143,7 @@ TEST(ParticleFile, SystemBuiltInCodeRoundTripsThroughSave) {
     ASSERT_NE(ps.AddEmitter(PARTICLE_EMITTER_POINT), nullptr);
     for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
         CParticleAffector* a = ps.AddAffector(t);
-        ASSERT_NE(a, nullptr) << "the particle system does not create the affector types";
+        ASSERT_NE(a, nullptr) << afftest::kNotWired;
         a->SetStartTime(0.125f * t);
         a->SetRepeatDelay(0.5f);
     }
@@ -203,7 +228,7 @@ TEST(ParticleFile, SaveAndLoadThroughTheFileSystem) {
     ASSERT_TRUE(psysfile::Save(ps, path.c_str(), "SAVED"));
     CParticleSystem* back = psysfile::Load(path.c_str());
     std::remove(path.c_str());
-    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back, nullptr) << afftest::kNotWired;
     EXPECT_EQ(back->GetEmitterCount(), 1);
     EXPECT_EQ(back->GetAffectorCount(), 1);
     delete back;
@@ -215,21 +240,12 @@ TEST(ParticleFile, SaveAndLoadThroughTheFileSystem) {
 TEST(ParticleFile, FountainTicksAndDraws) {
     srand48(21);
     CParticleSystem* ps = Read(Written("fountain"));
-    ASSERT_NE(ps, nullptr);
+    ASSERT_NE(ps, nullptr) << afftest::kNotWired;
     ASSERT_EQ(ps->GetAffectorCount(), 4);
     EXPECT_STREQ(ps->material.layers[0].textureName, "spark.pvr");
 
-    eng::Node* node = new eng::Node();
-    node->init();
-    eng::Texture2D* texture = new eng::Texture2D();
-    eng::Sprite* sprite = eng::Sprite::createWithTexture(texture);
-    ASSERT_NE(sprite, nullptr);
-    sprite->retain();
-    if (ps->material.layers[0].sprite) ps->material.layers[0].sprite->release();
-    ps->material.layers[0].sprite = sprite;
     ps->scaledRight = vector3(1, 0, 0);
     ps->scaledUp = vector3(0, 1, 0);
-    g_iCurBuffer = -1;
 
     int nearFloor = 0;
     float lowest = 0;
@@ -249,17 +265,41 @@ TEST(ParticleFile, FountainTicksAndDraws) {
         minAlpha = std::min(minAlpha, ps->GetParticles()[i].color.a);
     EXPECT_LT(minAlpha, 0.5f);
 
-    eng::Renderer renderer;
-    renderer.setRecording(true, true);
-    ps->Render(node, &renderer, eng::Mat4(), 0);
-    renderer.render();
-    ASSERT_EQ(renderer.getRecords().size(), 1u);
-    EXPECT_EQ(renderer.getRecords()[0].count, ps->GetNumParticles());
-
-    ps->material.Destroy();
+    EXPECT_EQ(DrawnQuads(*ps), ps->GetNumParticles());
     delete ps;
-    texture->release();
-    node->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StockSystems, EveryGameFileIsBuiltSavedLoadedAndRuns) {
+    srand48(8);
+    const std::string dir = "/tmp/fx_affectors_stock_" + std::to_string(getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
+    ASSERT_TRUE(psysfile::SaveStockSystems(dir.c_str()));
+    EXPECT_EQ(psysfile::StockSystemFileName(6), nullptr);
+    EXPECT_EQ(psysfile::StockSystemFileName(-1), nullptr);
+    CParticleSystem unused;
+    EXPECT_FALSE(psysfile::BuildStockSystem(6, unused));
+    for (int kind = 0; kind < psysfile::kStockSystemCount; ++kind) {
+        const std::string path = dir + "/" + psysfile::StockSystemFileName(kind);
+        SCOPED_TRACE(path);
+        CParticleSystem* ps = psysfile::Load(path.c_str());
+        std::remove(path.c_str());
+        ASSERT_NE(ps, nullptr) << afftest::kNotWired;
+        EXPECT_EQ(ps->GetEmitterCount(), 1);
+        EXPECT_EQ(ps->GetAffectorCount(), 6);
+        const std::string tex = ps->material.layers[0].textureName;
+        EXPECT_EQ(tex.substr(tex.size() - 4), ".pvr");
+        for (int frame = 0; frame < 60; ++frame) ps->Tick(1.0f / 60.0f);
+        EXPECT_GT(ps->GetNumParticles(), 5);
+        ps->scaledRight = vector3(1, 0, 0);
+        ps->scaledUp = vector3(0, 1, 0);
+        EXPECT_EQ(DrawnQuads(*ps), ps->GetNumParticles());
+        delete ps;
+    }
+    std::remove(dir.c_str());
 }
 
 }  // namespace

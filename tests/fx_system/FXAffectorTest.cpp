@@ -87,10 +87,10 @@ std::vector<Case> Cases() {
         {"plane bounce: crossing reverses and halves the normal part", vector3(0, 5, 0),
          vector3(0, 1, 0), vector3(0, -20, 0), 0.1f,
          [](OneStage& s) { s.AddAffector<CFXPlaneBounceAffector>(3); }, V(0, 10, 0)},
-        {"plane bounce: no crossing in this frame", zero, vector3(0, 1, 0), vector3(0, -5, 0),
-         0.1f, [](OneStage& s) { s.AddAffector<CFXPlaneBounceAffector>(3); }, V(0, -5, 0)},
-        {"plane bounce: friction on the tangential part above the cutoff", zero,
-         vector3(0, 1, 0), vector3(4, -20, 0), 0.1f,
+        {"plane bounce: no crossing in this frame", zero, vector3(0, 1, 0), vector3(0, -5, 0), 0.1f,
+         [](OneStage& s) { s.AddAffector<CFXPlaneBounceAffector>(3); }, V(0, -5, 0)},
+        {"plane bounce: friction on the tangential part above the cutoff", zero, vector3(0, 1, 0),
+         vector3(4, -20, 0), 0.1f,
          [](OneStage& s) {
              auto* a = s.AddAffector<CFXPlaneBounceAffector>(3);
              a->SetFriction(0.5f);
@@ -133,8 +133,7 @@ std::vector<Case> Cases() {
         {"box sink: a corner counts as inside", zero, vector3(1, 1, 1), zero, 0.1f,
          [](OneStage& s) { s.AddAffector<CFXBoxSinkAffector>(7)->SetSize(2, 2, 2); }, Off()},
         {"box sink: just outside stays", zero, vector3(1.01f, 0, 0), zero, 0.1f,
-         [](OneStage& s) { s.AddAffector<CFXBoxSinkAffector>(7)->SetSize(2, 2, 2); },
-         V(0, 0, 0)},
+         [](OneStage& s) { s.AddAffector<CFXBoxSinkAffector>(7)->SetSize(2, 2, 2); }, V(0, 0, 0)},
         {"sphere sink, kill outside: outside is killed", zero, vector3(3, 0, 0), zero, 0.1f,
          [](OneStage& s) {
              auto* a = s.AddAffector<CFXSphereSinkAffector>(8);
@@ -149,8 +148,8 @@ std::vector<Case> Cases() {
              a->SetKillInside(false);
          },
          V(0, 0, 0)},
-        {"orbit point: v += D k / (|D| + d^2 + eps)", vector3(10, 0, 0), vector3(3, 4, 0),
-         zero, 0.5f, [](OneStage& s) { s.AddAffector<CFXOrbitPointAffector>(9); },
+        {"orbit point: v += D k / (|D| + d^2 + eps)", vector3(10, 0, 0), vector3(3, 4, 0), zero,
+         0.5f, [](OneStage& s) { s.AddAffector<CFXOrbitPointAffector>(9); },
          V(-3 * 5 / 30.1f, -4 * 5 / 30.1f, 0)},
         {"orbit point: beyond MaxRadius nothing", zero, vector3(3, 4, 0), zero, 0.5f,
          [](OneStage& s) { s.AddAffector<CFXOrbitPointAffector>(9)->SetMaxRadius(4.0f); },
@@ -161,12 +160,11 @@ std::vector<Case> Cases() {
         {"orbit point: epsilon 0 at the centre is skipped, not NaN", zero, zero, zero, 0.5f,
          [](OneStage& s) { s.AddAffector<CFXOrbitPointAffector>(9)->SetEpsilon(0.0f); },
          V(0, 0, 0)},
-        {"orbit line: pulled towards the nearest point of the axis", zero, vector3(3, 7, 4),
-         zero, 0.5f, [](OneStage& s) { s.AddAffector<CFXOrbitLineAffector>(10); },
+        {"orbit line: pulled towards the nearest point of the axis", zero, vector3(3, 7, 4), zero,
+         0.5f, [](OneStage& s) { s.AddAffector<CFXOrbitLineAffector>(10); },
          V(-3 * 5 / 30.1f, 0, -4 * 5 / 30.1f)},
-        {"vortex: turned about +y by k / (d^2 + eps) through the displacement",
-         vector3(5, 0, 0), vector3(2, 0, 0), zero, 0.1f,
-         [](OneStage& s) { s.AddAffector<CFXVortexAffector>(11); },
+        {"vortex: turned about +y by k / (d^2 + eps) through the displacement", vector3(5, 0, 0),
+         vector3(2, 0, 0), zero, 0.1f, [](OneStage& s) { s.AddAffector<CFXVortexAffector>(11); },
          D(2 * (cosf(kTheta) - 1), 0, -2 * sinf(kTheta))},
         {"vortex: an object on the centre is left alone", zero, zero, zero, 0.1f,
          [](OneStage& s) { s.AddAffector<CFXVortexAffector>(11); }, D(0, 0, 0)},
@@ -228,8 +226,8 @@ TEST(FXAffectors, RandomSpacesDrawInOrder) {
         a.RandomSpace = sp.space;
         a.P1 = sp.p1;
         a.P2 = sp.p2;
-        const float r[4] = {fxtest::NthDraw(11, 0), fxtest::NthDraw(11, 1),
-                            fxtest::NthDraw(11, 2), fxtest::NthDraw(11, 3)};
+        const float r[4] = {fxtest::NthDraw(11, 0), fxtest::NthDraw(11, 1), fxtest::NthDraw(11, 2),
+                            fxtest::NthDraw(11, 3)};
         srand48(11);
         vector3 v;
         a.GenerateRandomVector(v);

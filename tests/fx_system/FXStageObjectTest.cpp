@@ -121,6 +121,16 @@ TEST(FXStageObject, PropertiesKeepTheirRules) {
     EXPECT_EQ(o->Direction, vector3(1, 0, 0));
     EXPECT_EQ(o->initialPosition, vector3(5, 6, 7));
     EXPECT_STREQ(o->TagName, "Boom");
+
+    // With `all`, the "Object" rows are read back modified or not; the others only when
+    // modified.
+    CObjectProperties snapshot;
+    o->GetObjectProperties(&snapshot);
+    o->delayDisable = 9.0f;
+    o->MinSpeed = 9.0f;
+    o->SetObjectProperties(&snapshot, true);
+    EXPECT_FLOAT_EQ(o->delayDisable, 0.0f);
+    EXPECT_FLOAT_EQ(o->MinSpeed, 9.0f);
 }
 
 TEST(FXStageObject, ScalingReachesTheParticleSystem) {

@@ -6,9 +6,9 @@
 
 #include "fx/core/ObjectProperties.h"
 #include "fx/particles/ParticleSystem.h"
+#include "fx/system/FXBounceAffectors.h"
 #include "fx/system/FXOrbitAffectors.h"
 #include "fx/system/FXSinkAffectors.h"
-#include "fx/system/FXBounceAffectors.h"
 #include "tests/fx_system/FXTestSupport.h"
 
 namespace {
@@ -46,7 +46,8 @@ TEST(FXStage, DelayEnableSwitchesOnThenTicksFromTheNextFrame) {
 
 // A: on from frame 1, ticked from frame 2, Duration 1 and Delay Disable 0.5 at 0.125 s frames:
 // its on time before frame k is (k - 2) / 8, so the disable delay starts in frame 11 (on time
-// 1.125 > 1) and it goes off in frame 15 (1.625 - 1 > 0.5), firing its event at B.
+// 1.125 > 1) and it goes off in frame 15 (1.625 - 1 > 0.5), firing its event at B, which
+// comes after A and so is switched on in that same frame.
 TEST(FXStage, DurationDisableDelayAndOnDisableEvent) {
     OneStage s;
     s.stage->Duration = 10.0f;
@@ -71,9 +72,11 @@ TEST(FXStage, DurationDisableDelayAndOnDisableEvent) {
         EXPECT_EQ(a->GetParticleSystem()->emissionStopped, started) << k;
         EXPECT_EQ(a->worldObject->bEnabled, k < 15) << k;
         EXPECT_EQ(b->triggered, k >= 15) << k;
-        EXPECT_EQ(b->worldObject->bEnabled, k >= 16) << k;
+        EXPECT_EQ(b->worldObject->bEnabled, k >= 15) << k;  // later in the array: same frame
         EXPECT_FALSE(c->worldObject->bEnabled);
-        if (k == 15) EXPECT_EQ(b->worldObject->objectPosition, a->worldObject->objectPosition);
+        if (k == 15) {
+            EXPECT_EQ(b->worldObject->objectPosition, a->worldObject->objectPosition);
+        }
     }
     // A has gone off after running: it is not switched on again.
     for (int k = 0; k < 10; ++k) s.stage->Tick(0.125f);
@@ -132,10 +135,11 @@ TEST(FXStage, AffectorsAreNamedCountedAndSizedFromTheOwner) {
     EXPECT_EQ(v2->id, 2u);
     EXPECT_EQ(v2->owner, &s.system);
     EXPECT_EQ(s.stage->GetAffectorByID(2), v2);
-    auto* rect =
-        static_cast<CFXRectangleBounceAffector*>(s.stage->AddAffector(FX_AFFECTOR_RECTANGLE_BOUNCE));
+    auto* rect = static_cast<CFXRectangleBounceAffector*>(
+        s.stage->AddAffector(FX_AFFECTOR_RECTANGLE_BOUNCE));
     EXPECT_EQ(rect->RectSize, vector2(29, 29));
-    auto* sphere = static_cast<CFXSphereSinkAffector*>(s.stage->AddAffector(FX_AFFECTOR_SPHERE_SINK));
+    auto* sphere =
+        static_cast<CFXSphereSinkAffector*>(s.stage->AddAffector(FX_AFFECTOR_SPHERE_SINK));
     EXPECT_FLOAT_EQ(sphere->SphereRadius, 14.5f);
     auto* box = static_cast<CFXBoxSinkAffector*>(s.stage->AddAffector(FX_AFFECTOR_BOX_SINK));
     EXPECT_EQ(box->BoxSize, vector3(29, 29, 29));

@@ -37,9 +37,15 @@ TEST(FXSystemObject, DelayThenDurationFrameByFrame) {
     EXPECT_EQ(fx.currentStage, s);
     for (int frame = 1; frame <= 14; ++frame) {
         fx.Tick(0.125f);
-        if (frame <= 3) EXPECT_EQ(s->elapsed, 0.0f) << frame;
-        if (frame >= 4 && frame <= 11) EXPECT_FLOAT_EQ(s->elapsed, (frame - 3) * 0.125f) << frame;
-        if (frame == 11) EXPECT_FLOAT_EQ(fx.stageTime, 1.0f);
+        if (frame <= 3) {
+            EXPECT_EQ(s->elapsed, 0.0f) << frame;
+        }
+        if (frame >= 4 && frame <= 11) {
+            EXPECT_FLOAT_EQ(s->elapsed, (frame - 3) * 0.125f) << frame;
+        }
+        if (frame == 11) {
+            EXPECT_FLOAT_EQ(fx.stageTime, 1.0f);
+        }
         EXPECT_EQ(fx.queuedStages.count, frame < 12 ? 1 : 0) << frame;
         if (frame == 12) {
             EXPECT_EQ(fx.finishingStages.count, 1);
@@ -174,7 +180,7 @@ TEST(FXSystemObject, FastForwardPlaysThroughAndGuardsItsStep) {
     EXPECT_FLOAT_EQ(fx.delayTime, 0.5f);
     fx.FastForward(2.0f, 0.125f);
     EXPECT_FALSE(fx.IsPlaying());
-    fx.FastForward(1.0f, 0.0f);   // would never end: plays, does not advance
+    fx.FastForward(1.0f, 0.0f);  // would never end: plays, does not advance
     fx.FastForward(1.0f, -1.0f);
     EXPECT_EQ(fx.delayTime, 0.0f);
     fx.FastForward(1e30f, 1e-30f);  // bounded number of steps

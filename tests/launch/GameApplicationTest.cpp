@@ -9,7 +9,9 @@
 #include "framework/LoadingScene.h"
 #include "framework/MenuScene.h"
 #include "game/objects/BackgroundLayer.h"
+#include "platform/gl/Capture.h"
 #include "tests/launch/LaunchTestSupport.h"
+#include "tests/render/RenderTestSupport.h"
 
 namespace launchtest {
 namespace {
@@ -151,6 +153,43 @@ TEST_F(GameApplicationTest, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
     EXPECT_TRUE(eng::Director::getInstance().isAnimating());
     EXPECT_FALSE(manager_->inBackground);
     EXPECT_LT(out.find("OnApplicationEnterBackground"), out.find("OnApplicationEnterForeground"));
+}
+
+// What a player sees: the first frame is the loading picture, pixel for pixel as the
+// picture file decodes (libpng, independently of the engine's loaders); a few frames later
+// the menu with its play button has replaced it.
+TEST_F(GameApplicationTest, TheScreenShowsTheLoadingPictureThenTheMenu) {
+    int w = 0, h = 0;
+    std::vector<unsigned char> picture;
+    ASSERT_TRUE(rendertest::readPng(assets_ + "/graphics/loading.png", w, h, picture));
+    ASSERT_EQ(w, 768);
+    ASSERT_EQ(h, 1024);
+    game_android_app_init(nullptr);
+    ASSERT_TRUE(GameApplication::sharedGameApplication()->applicationDidFinishLaunching());
+
+    // Frame pixels at design points (x, y up) against the picture's row-major top-down bytes.
+    auto differences = [&](int tolerance) {
+        int off = 0;
+        for (int y = 32; y < 1024; y += 96)
+            for (int x = 24; x < 768; x += 72) {
+                const std::vector<unsigned char> px = eng::readPixels(x, y, 1, 1);
+                const unsigned char* ref = &picture[((1023 - y) * 768 + x) * 4];
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(int(px[c]) - int(ref[c])) > tolerance) {
+                        ++off;
+                        break;
+                    }
+            }
+        return off;
+    };
+    Step();
+    EXPECT_EQ(differences(8), 0);  // the .pvr shows: the same painting as the .png
+    Step(4);
+    ASSERT_EQ(eng::Director::getInstance().getRunningScene(), manager_->menuScene);
+    EXPECT_GT(differences(8), 20);
+    // The play button's green in the lower third of the screen.
+    const std::vector<unsigned char> button = eng::readPixels(300, 348, 1, 1);
+    EXPECT_GT(button[1], button[0] + 40) << int(button[0]) << "," << int(button[1]);
 }
 
 }  // namespace

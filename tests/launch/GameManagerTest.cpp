@@ -112,9 +112,7 @@ TEST_F(GameManagerTest, ANullFactoryMakesInitFail) {
         [](Maker& f) { f.gameScene = [] { return static_cast<GameScene*>(nullptr); }; },
         [](Maker& f) { f.inGameUILayer = [] { return static_cast<InGameUILayer*>(nullptr); }; },
         [](Maker& f) { f.playLayer = [] { return static_cast<PlayLayer*>(nullptr); }; },
-        [](Maker& f) {
-            f.backgroundLayer = [] { return static_cast<BackgroundLayer*>(nullptr); };
-        },
+        [](Maker& f) { f.backgroundLayer = [] { return static_cast<BackgroundLayer*>(nullptr); }; },
     };
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         NewManager();
@@ -193,9 +191,9 @@ TEST_F(GameManagerTest, TheMusicTable) {
     manager_->StopMusic();  // the second finds no music
     manager_->PauseMusic();
     manager_->ResumeMusic();
-    EXPECT_EQ(AudioCalls(), (std::vector<std::string>{"pauseBackgroundMusic",
-                                                      "resumeBackgroundMusic",
-                                                      "stopBackgroundMusic"}));
+    EXPECT_EQ(AudioCalls(),
+              (std::vector<std::string>{"pauseBackgroundMusic", "resumeBackgroundMusic",
+                                        "stopBackgroundMusic"}));
     EXPECT_EQ(manager_->musicAudioId, -1);
 
     // Music switched off: no id to remember.
@@ -239,6 +237,9 @@ TEST_F(GameManagerTest, PlayQueriesGoToThePlayLayer) {
     manager_->VideoAdWatchedNow();
     EXPECT_EQ(manager_->getVideoAdWatchedLastTime(), 777.25);
     EXPECT_EQ(manager_->GetAppLinkToShare().rfind("https://", 0), 0u);
+    play->Share();
+    EXPECT_TRUE(manager_->sharePending);
+    EXPECT_EQ(eng::kit::Share::lastRequest().link, manager_->GetAppLinkToShare());
     EXPECT_EQ(manager_->GetUnitScaleFactor(), 1.0f);
 }
 

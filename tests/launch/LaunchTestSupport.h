@@ -149,8 +149,8 @@ class LaunchTest : public ::testing::Test {
     static void UseAssets(const std::string& root) {
         eng::FileUtils* files = eng::FileUtils::getInstance();
         files->setDefaultResourceRootPath(root);
-        for (const char* p : {"graphics", "particle systems", "psys", "fx", "fxtextures", "music",
-                              "sounds"})
+        for (const char* p :
+             {"graphics", "particle systems", "psys", "fx", "fxtextures", "music", "sounds"})
             files->addSearchPath(p);
     }
     static void Step(int n = 1) {

@@ -102,9 +102,9 @@ TEST_F(LoadingSceneTest, SetAlignAnchorsAndPlacesThePictureByTheTable) {
         int align;
         float ax, ay, x, y;
     };
-    const Case cases[] = {{2, 0.0f, 0.5f, 0, 512}, {3, 1.0f, 0.5f, 768, 512},
+    const Case cases[] = {{2, 0.0f, 0.5f, 0, 512},    {3, 1.0f, 0.5f, 768, 512},
                           {4, 0.5f, 1.0f, 384, 1024}, {5, 0.5f, 0.0f, 384, 0},
-                          {0, 0.5f, 0.5f, 384, 512}, {1, 0.5f, 0.5f, 384, 512}};
+                          {0, 0.5f, 0.5f, 384, 512},  {1, 0.5f, 0.5f, 384, 512}};
     for (const Case& c : cases) {
         layer->SetAlign(c.align);
         EXPECT_EQ(layer->alignment, c.align);

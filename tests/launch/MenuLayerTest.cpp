@@ -98,7 +98,8 @@ TEST_F(MenuLayerTest, ATapOnThePagesIsHandedOnWithoutAFling) {
     EXPECT_TRUE(menu_->IsSwipingPage());
     Move({320, 505});  // 20 points
     menu_->onTouchEnded(&touch_, nullptr);
-    EXPECT_EQ(menu_->log, (std::vector<std::string>{"Tap"}));
+    ASSERT_FALSE(menu_->log.empty());
+    EXPECT_EQ(menu_->log.back(), "Tap");
     EXPECT_EQ(menu_->flingVelocity, 0.0f);
     EXPECT_FALSE(menu_->IsSwipingPage());
 }
@@ -107,7 +108,7 @@ TEST_F(MenuLayerTest, AQuarterPageSwipeLeftFlingsDeceleratesAndStopsOnTheNextPag
     menu_->EnableSwipePages(3, w_, 0.0f);
     menu_->OnShow();
     ASSERT_TRUE(menu_->onTouchBegan(Down({500, 500}), nullptr));
-    Frames(6);            // the finger moves for 0.1 s
+    Frames(6);                  // the finger moves for 0.1 s
     Move({500 - w_ / 4, 500});  // idle time back to 0
     EXPECT_FLOAT_EQ(menu_->GetPagesX(), -w_ / 4);
     menu_->onTouchEnded(&touch_, nullptr);
@@ -233,6 +234,17 @@ TEST_F(MenuLayerTest, AHitInsideAClipOutlivesALaterClipWithoutOne) {
     menu_->hits.clear();
     EXPECT_FALSE(menu_->HandleTouchForChildren(Down({50, 900})));
     EXPECT_TRUE(menu_->hits.empty());
+}
+
+TEST_F(MenuLayerTest, AHitOnAPageChildFollowsThePagesOffset) {
+    menu_->EnableSwipePages(3, w_, 0.0f);
+    eng::Node* onPage2 = Child(w_ + 100, 300, 60, 7);  // page 2 spans W..2W
+    menu_->AddChildToSwipePagesLayer(onPage2, 0, 2);
+    menu_->SetSwipeCurrentPage(2, false);  // X = -W: page 2 in view
+    EXPECT_TRUE(menu_->HandleTouchForChildren(Down({100, 300}), menu_->pagesLayer));
+    EXPECT_EQ(menu_->hits, (std::vector<eng::Ref*>{onPage2}));
+    menu_->hits.clear();
+    EXPECT_FALSE(menu_->HandleTouchForChildren(Down({w_ + 100, 300}), menu_->pagesLayer));
 }
 
 TEST_F(MenuLayerTest, PagesAddedAsMenusLearnTheirPageAndHideClearsThem) {

@@ -162,9 +162,9 @@ TEST_F(MenuSceneTest, AFullscreenChangeReachesEveryMenuAndTheBackgroundOnce) {
     scene_->AddBackgroundLayer(bg, -1);
     eng::Director::getInstance().setFrameSize(eng::Size(1080, 1920));
     scene_->OnFullscreenStateChanged(true);
-    EXPECT_EQ(log_, (std::vector<std::string>{
-                        "base:Resolution(1080x1920)", "A:Resolution(1080x1920)",
-                        "B:Resolution(1080x1920)", "bg:Resolution(1080x1920)"}));
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"base:Resolution(1080x1920)", "A:Resolution(1080x1920)",
+                                        "B:Resolution(1080x1920)", "bg:Resolution(1080x1920)"}));
 }
 
 }  // namespace

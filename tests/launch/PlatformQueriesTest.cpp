@@ -47,9 +47,10 @@ TEST_F(PlatformQueriesTest, DesktopAndTouchPlatforms) {
     const struct {
         Platform platform;
         bool desktop, touch, tablet;
-    } cases[] = {{Platform::OS_WINDOWS, true, false, false}, {Platform::OS_LINUX, true, false, false},
-                 {Platform::OS_MAC, true, false, false},     {Platform::OS_ANDROID, false, true, false},
-                 {Platform::OS_IPHONE, false, true, false},  {Platform::OS_IPAD, false, true, true}};
+    } cases[] = {
+        {Platform::OS_WINDOWS, true, false, false}, {Platform::OS_LINUX, true, false, false},
+        {Platform::OS_MAC, true, false, false},     {Platform::OS_ANDROID, false, true, false},
+        {Platform::OS_IPHONE, false, true, false},  {Platform::OS_IPAD, false, true, true}};
     for (const auto& c : cases) {
         eng::Application::setTargetPlatform(c.platform);
         EXPECT_EQ(GameManagerBase::IsDesktopOS(), c.desktop);

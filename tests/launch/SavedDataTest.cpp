@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "SaveHashSalt.h"
 #include "tests/launch/LaunchTestSupport.h"
 
 namespace launchtest {

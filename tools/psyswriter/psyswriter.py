@@ -152,7 +152,7 @@ def random_family(r, space, p1, p2):
 # Type number -> writer of the fields after the base record, with distinct values.
 AFFECTOR_FIELDS = {
     0: lambda r: r.F(-0.25, -0.5, 0.125, -0.75),
-    1: lambda r: (r.F(0.0, -20.0, 1.5), r.L(1)),
+    1: lambda r: (r.F(0.0, -20.0, 1.5), r.L(0)),
     2: lambda r: (sink(r, (0.0, -10.0, 0.0), True), r.F(0.0, -1.0, 0.0)),
     3: lambda r: (sink(r, (1.0, 2.0, 3.0), False), r.F(200.0, 300.0, 400.0)),
     4: lambda r: (sink(r, (0.0, 0.0, 0.0), False), r.F(500.0)),
@@ -179,7 +179,7 @@ AFFECTOR_FIELDS = {
     23: lambda r: r.F(0.0, 10.0, 0.0, 0.5),
     24: lambda r: r.F(1.0, 0.0, 0.5, 0.0, 0.75),
     25: lambda r: r.F(0.5, 0.75, 0.875, 5.0, 300.0),
-    26: lambda r: r.F(-90.0, 90.0, 0.0, 360.0),
+    26: lambda r: r.F(-90.0, 90.0, 15.0, 360.0),
     27: lambda r: r.F(2.5, 3.0, 120.0),
     28: lambda r: r.F(0.0, 5.0, 0.0, 12.0, 0.3, 40.0, 4.0, 1.25),
 }

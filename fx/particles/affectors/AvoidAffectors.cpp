@@ -160,8 +160,8 @@ void CSphereAvoidAffector::AvoidParticle(CParticle* p) {
     const vector3 w = Centre() - p->position;
     const float b = dir.dot(w);
     const float disc = radius * radius - w.lensquared() + b * b;
-    if (disc < 0.0f) return;                    // the path misses the ball
-    const float t = b - sqrtf(disc);            // points along the path to the surface
+    if (disc < 0.0f) return;          // the path misses the ball
+    const float t = b - sqrtf(disc);  // points along the path to the surface
     if (t < 0.0f || t > speed * lookAhead) return;
     vector3 axis = dir.cross(w);
     const float alen = axis.len();

@@ -31,8 +31,7 @@ bool CLinearForceAffector::Load(CStoreBuffer& b) {
 }
 
 bool CLinearForceAffector::Save(CStoreBuffer& b) {
-    return CParticleAffector::Save(b) && StoreVec3(b, forceVector) &&
-           b.StoreLong(forceApplication);
+    return CParticleAffector::Save(b) && StoreVec3(b, forceVector) && b.StoreLong(forceApplication);
 }
 
 void CLinearForceAffector::GetProperties(CObjectProperties* props) {
@@ -138,7 +137,7 @@ void CVortexAffector::AffectParticles(CParticleSystem* system, float dt) {
         const float e = d.lensquared();
         if (!unlimited && !(e <= maxR2)) continue;  // inclusive here
         const float L = sqrtf(e);
-        if (L == 0.0f) continue;  // at the centre: no direction to turn
+        if (L == 0.0f) continue;                // at the centre: no direction to turn
         const float theta = m / (e + epsilon);  // radians
         const vector3 u = d / L;
         const vector3 along = a * a.dot(u);
@@ -204,14 +203,13 @@ void CExplosionAffector::AffectParticles(CParticleSystem* system, float dt) {
 
 bool CExplosionAffector::Load(CStoreBuffer& b) {
     return CParticleAffector::Load(b) && GetVec3(b, explosionCenter) && b.GetFloat(magnitude) &&
-           b.GetFloat(epsilon) && b.GetFloat(velocity) && b.GetFloat(sharpness) &&
-           b.GetFloat(age);
+           b.GetFloat(epsilon) && b.GetFloat(velocity) && b.GetFloat(sharpness) && b.GetFloat(age);
 }
 
 bool CExplosionAffector::Save(CStoreBuffer& b) {
-    return CParticleAffector::Save(b) && StoreVec3(b, explosionCenter) &&
-           b.StoreFloat(magnitude) && b.StoreFloat(epsilon) && b.StoreFloat(velocity) &&
-           b.StoreFloat(sharpness) && b.StoreFloat(age);
+    return CParticleAffector::Save(b) && StoreVec3(b, explosionCenter) && b.StoreFloat(magnitude) &&
+           b.StoreFloat(epsilon) && b.StoreFloat(velocity) && b.StoreFloat(sharpness) &&
+           b.StoreFloat(age);
 }
 
 void CExplosionAffector::GetProperties(CObjectProperties* props) {

@@ -77,8 +77,7 @@ void CParticleRandomAffector::GenerateRandomVector(vector3& out) const {
 
 bool CParticleRandomAffector::Load(CStoreBuffer& b) {
     // The stored points are taken as they are, without the space's defaults.
-    return CParticleAffector::Load(b) && b.GetLong(randomSpace) && GetVec3(b, p1) &&
-           GetVec3(b, p2);
+    return CParticleAffector::Load(b) && b.GetLong(randomSpace) && GetVec3(b, p1) && GetVec3(b, p2);
 }
 
 bool CParticleRandomAffector::Save(CStoreBuffer& b) {
@@ -145,8 +144,8 @@ bool CJetAffector::Load(CStoreBuffer& b) {
 }
 
 bool CJetAffector::Save(CStoreBuffer& b) {
-    return CParticleRandomAffector::Save(b) && StoreVec3(b, jetCenter) &&
-           b.StoreFloat(magnitude) && b.StoreFloat(epsilon) && b.StoreFloat(maxRadius);
+    return CParticleRandomAffector::Save(b) && StoreVec3(b, jetCenter) && b.StoreFloat(magnitude) &&
+           b.StoreFloat(epsilon) && b.StoreFloat(maxRadius);
 }
 
 void CJetAffector::ScaleParticleSystem(float f) {

@@ -35,7 +35,8 @@ void CParticleSinkAffector::GetProperties(CObjectProperties* props) {
 void CParticleSinkAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CParticleAffector::SetProperties(props);
-    if (props->IsModified("Sink", "bKillInside")) SetKillInside(props->GetValB("Sink", "bKillInside"));
+    if (props->IsModified("Sink", "bKillInside"))
+        SetKillInside(props->GetValB("Sink", "bKillInside"));
     if (props->IsModified("Sink", "Position")) SetPosition(props->GetValVec3("Sink", "Position"));
 }
 
@@ -62,7 +63,8 @@ void CPlaneSinkAffector::GetProperties(CObjectProperties* props) {
 void CPlaneSinkAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CParticleSinkAffector::SetProperties(props);
-    if (props->IsModified("Sink", "Direction")) SetDirection(props->GetValVec3("Sink", "Direction"));
+    if (props->IsModified("Sink", "Direction"))
+        SetDirection(props->GetValVec3("Sink", "Direction"));
 }
 
 // Box sink.

@@ -1,0 +1,136 @@
+// An effect saved to a ".fx" file, loaded through the loader on the headless GL context with
+// its texture, played and drawn: its particles show on the frame where the effect stands.
+// The frame is 768x1024 pixels for the 768x1024-point design, so a point is a pixel (y up).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fx/core/StoreBuffer.h"
+#include "fx/particles/ParticleBuffers.h"
+#include "fx/particles/ParticleSystem.h"
+#include "fx/system/EffectFileLoader.h"
+#include "platform/files/FileUtils.h"
+#include "platform/gl/GLProgramCache.h"
+#include "platform/gl/GLProgramState.h"
+#include "platform/gl/Texture2D.h"
+#include "platform/gl/TextureCache.h"
+#include "platform/renderer/Renderer.h"
+#include "platform/scene/Node.h"
+#include "platform/sprites/Sprite.h"
+#include "tests/fx_system/FXTestSupport.h"
+#include "tests/render/RenderTestSupport.h"
+
+namespace {
+
+// A version-3 .pvr of w x h RGBA8888 pixels of one colour: the 52-byte header (version,
+// flags, format "rgba" 8888, colour space, channel type, height, width, depth, surfaces,
+// faces, mipmaps, metadata size), then the rows.
+bool WritePvr(const std::string& path, int w, int h, const unsigned char rgba[4]) {
+    std::vector<unsigned char> bytes;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    u32(0x03525650);
+    u32(0);
+    bytes.insert(bytes.end(), {'r', 'g', 'b', 'a', 8, 8, 8, 8});
+    for (uint32_t v : {0u, 0u, uint32_t(h), uint32_t(w), 1u, 1u, 1u, 1u, 0u}) u32(v);
+    for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), rgba, rgba + 4);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+class FXPixels : public rendertest::GLTest {
+  protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        if (HasFatalFailure()) return;
+        InitParticleBuffers();
+        node_ = new eng::Node();
+        node_->init();
+        node_->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
+            eng::GLProgramCache::POSITION_TEXTURE_COLOR));
+        files_ = eng::FileUtils::getInstance();
+        saved_ = files_->getSearchPaths();
+        files_->setSearchPaths({dir_.path()});
+    }
+    void TearDown() override {
+        files_->setSearchPaths(saved_);
+        if (node_) node_->release();
+        GLTest::TearDown();
+    }
+
+    rendertest::TempDir dir_;
+    eng::Node* node_ = nullptr;
+    eng::FileUtils* files_ = nullptr;
+    std::vector<std::string> saved_;
+};
+
+TEST_F(FXPixels, LoadedEffectDrawsWhereItStands) {
+    const unsigned char white[4] = {255, 255, 255, 255};
+    ASSERT_TRUE(WritePvr(dir_.file("dot.pvr"), 4, 4, white));
+
+    // One endless stage holding a particle system that keeps a red blob at its centre.
+    CFXSystemObject built;
+    CFXSystemStage* stage = built.NewFXStage();
+    stage->Duration = -1.0f;
+    CFXStageObject* obj = stage->AddParticleSystem(false);
+    CParticleSystem* ps = obj->GetParticleSystem();
+    ps->Initialize();
+    ps->material.UpdateTextureName(0, "dot.png");  // drawn with dot.pvr
+    ps->SetMaxParticles(50, true);
+    CParticleEmitter* e = ps->AddEmitter(PARTICLE_EMITTER_POINT);
+    e->SetEmissionRate(100.0f);
+    e->SetParticleVelocity(0.0f);
+    e->SetParticleSize(20.0f);
+    e->SetTimeToLive(10.0f);
+    e->SetColor(color4(1.0f, 0.0f, 0.0f, 1.0f));
+    CStoreBuffer out;
+    ASSERT_TRUE(out.StoreStringLine("pixel test"));
+    ASSERT_TRUE(built.Save(out));
+    FILE* f = std::fopen(dir_.file("blob.fx").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite(out.data, 1, out.length, f), static_cast<size_t>(out.length));
+    std::fclose(f);
+
+    CFXSystemObject* fx = LoadFXSystemFile("blob.fx");
+    ASSERT_NE(fx, nullptr);
+    CParticleSystem* loaded = fx->GetStage(0)->GetObject(0)->GetParticleSystem();
+    ASSERT_NE(loaded->material.layers[0].sprite, nullptr);
+    fx->SetPosWorldSpace(vector3(300.0f, 600.0f, 0.0f));
+    fx->cameraRight = vector3(1, 0, 0);
+    fx->cameraUp = vector3(0, 1, 0);
+    fx->cameraView = vector3(0, 0, 1);
+    fx->Restart(true);
+    fx->Play();
+    srand48(2);
+    for (int i = 0; i < 4; ++i) fx->Tick(1.0f / 60.0f);
+    ASSERT_GT(loaded->GetNumParticles(), 0);
+
+    clearTo(0, 0, 0);
+    eng::Renderer r;
+    fx->Render(node_, &r, eng::Mat4(), 0);
+    r.render();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_RGBA_NEAR(pixelAt(300, 600), 255, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(310, 590), 255, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(330, 600), 0, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(100, 100), 0, 0, 0, 255);
+
+    // Stopped at once: nothing more is drawn.
+    fx->Stop(true);
+    clearTo(0, 0, 0);
+    eng::Renderer r2;
+    fx->Render(node_, &r2, eng::Mat4(), 0);
+    r2.render();
+    EXPECT_RGBA_NEAR(pixelAt(300, 600), 0, 0, 0, 255);
+
+    eng::TextureCache::getInstance().removeTexture(loaded->material.layers[0].sprite->getTexture());
+    delete fx;
+    built.Destroy();
+}
+
+}  // namespace
