@@ -1,8 +1,6 @@
 #include "fx/particles/ParticleAffector.h"
+#include "fx/particles/affectors/AffectorFactory.h"
 
-// The affector families are added here as they are built; until then every type number
-// gives no affector (a file that holds affectors then fails to load cleanly).
-CParticleAffector* CreateParticleAffector(int type) {
-    if (type < 0 || type >= PARTICLE_AFFECTOR_TYPE_COUNT) return nullptr;
-    return nullptr;
-}
+// Type numbers outside the known families give no affector, so a file that names one fails
+// to load cleanly.
+CParticleAffector* CreateParticleAffector(int type) { return NewParticleAffectorOfType(type); }
