@@ -1,9 +1,12 @@
 // The Linux entry point.
 //   game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] [--frame WxH] [--demo]
+//        [--fx NAME]
 // A window opens when a display is there (unless --headless); otherwise the game runs
 // headless at a fixed 1/60 s frame time for S seconds and writes screenshots to DIR.
 // With --seconds, a window also closes by itself after S seconds.
 // --demo runs the platform layer's small demonstration instead of the game.
+// --fx plays the effect file NAME (e.g. "explo1.fx", found through the search paths) over
+// and over at the centre of the menu, once the game has reached its menu.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include "desktop/DemoApp.h"
 #if GAME_HAS_APP
 #include "app/GameApplication.h"
+#include "desktop/EffectPreview.h"
 #endif
 #include "platform/files/FileUtils.h"
 #include "platform/gl/RunLoop.h"
@@ -22,7 +26,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] "
-                 "[--frame WxH] [--demo]\n");
+                 "[--frame WxH] [--demo] [--fx NAME]\n");
 }
 
 }  // namespace
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
 #endif
     std::string assets;
     bool demo = false;
+    std::string effect;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -61,6 +66,8 @@ int main(int argc, char** argv) {
             options.frameSize = eng::Size(static_cast<float>(w), static_cast<float>(h));
         } else if (arg == "--demo") {
             demo = true;
+        } else if (arg == "--fx" && hasValue) {
+            effect = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -86,6 +93,7 @@ int main(int argc, char** argv) {
         // As the phone's loader does: the entry point makes the application object.
         game_android_app_init(nullptr);
         if (GameApplication* game = GameApplication::sharedGameApplication()) {
+            if (!effect.empty()) EffectPreview::ShowOverMenu(effect);
             const int rc = eng::runApplication(*game, options);
             GameApplication::DestroySharedApplication();
             return rc;
@@ -94,6 +102,7 @@ int main(int argc, char** argv) {
     }
 #endif
     (void)demo;
+    if (!effect.empty()) std::fprintf(stderr, "--fx plays over the game's menu; ignored here\n");
     options.title = "Space Shooter";
     DemoApp app;
     return eng::runApplication(app, options);

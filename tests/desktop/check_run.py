@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Runs the game executable and checks the screenshots it writes.
 
-usage: check_run.py GAME ASSETS OUTDIR (window|headless)
+usage: check_run.py GAME ASSETS OUTDIR (window|headless|effect NAME|missing-effect NAME)
 
 window: under a virtual X display (xvfb-run), a real window for two seconds.
 headless: no display at all.
 Each run must exit 0 and write at least one PNG that is not a single flat colour.
+effect: two headless runs, one with --fx NAME: the loading picture is the same in both, and
+the last screenshot (the menu) differs around the centre of the screen only, with bright
+pixels there.
+missing-effect: a headless run with --fx NAME for a file that is not there still exits 0 and
+says the effect could not be loaded.
 """
 import os
 import shutil
@@ -59,12 +64,12 @@ def png_pixels(path):
     return width, height, channels, rows
 
 
-def main():
-    game, assets, outdir, mode = sys.argv[1:5]
+def run_game(game, assets, outdir, mode, extra=()):
+    """Runs the game for two seconds; returns (stdout, sorted screenshot names)."""
     shutil.rmtree(outdir, ignore_errors=True)
     os.makedirs(outdir)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
-    cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", outdir]
+    cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", outdir] + list(extra)
     if mode == "window":
         env.pop("SDL_VIDEODRIVER", None)
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x1280x24"] + cmd
@@ -82,6 +87,80 @@ def main():
     shots = sorted(f for f in os.listdir(outdir) if f.endswith(".png"))
     if not shots:
         sys.exit("no screenshot written")
+    return run.stdout, shots
+
+
+def compare(path_a, path_b, step=2):
+    """Pixels (every step-th in x and y) whose RGB differ by more than 60 in sum between two
+    screenshots of one size: a list of (x, y) with y downwards, and the pixels of the first."""
+    width, height, ca, rows_a = png_pixels(path_a)
+    wb, hb, cb, rows_b = png_pixels(path_b)
+    if (width, height) != (wb, hb):
+        sys.exit("screenshots of different sizes: %s, %s" % (path_a, path_b))
+    changed = []
+    for y in range(0, height, step):
+        ra, rb = rows_a[y], rows_b[y]
+        for x in range(0, width, step):
+            pa, pb = ra[x * ca:x * ca + 3], rb[x * cb:x * cb + 3]
+            if sum(abs(pa[i] - pb[i]) for i in range(3)) > 60:
+                changed.append((x, y))
+    return width, height, ca, rows_a, changed
+
+
+def check_effect(game, assets, outdir, name):
+    _, plain = run_game(game, assets, os.path.join(outdir, "plain"), "headless")
+    out, shots = run_game(game, assets, os.path.join(outdir, "fx"), "headless", ["--fx", name])
+    if "fx: playing %s over the menu" % name not in out:
+        sys.exit("the effect was not started over the menu")
+    if shots != plain or len(shots) < 2:
+        sys.exit("the two runs wrote different screenshots: %s, %s" % (shots, plain))
+
+    # The loading picture comes before the menu: no effect on it.
+    _, _, _, _, changed = compare(os.path.join(outdir, "fx", shots[0]),
+                                  os.path.join(outdir, "plain", shots[0]))
+    if changed:
+        sys.exit("the loading picture changed in %d places" % len(changed))
+
+    # The last one shows the menu with the effect over it. The runs are the same frame for
+    # frame otherwise, so every change is the effect's.
+    width, height, channels, rows, changed = compare(os.path.join(outdir, "fx", shots[-1]),
+                                                     os.path.join(outdir, "plain", shots[-1]))
+    cx, cy = width / 2.0, height / 2.0
+    near = [(x, y) for x, y in changed if (x - cx) ** 2 + (y - cy) ** 2 < 250 ** 2]
+    print("effect: %d changed samples, %d of them within 250 px of the centre"
+          % (len(changed), len(near)))
+    if len(near) < 500:  # a burst of a few hundred points across covers thousands
+        sys.exit("the effect does not show around the centre")
+    if len(near) < 0.95 * len(changed):
+        sys.exit("the effect shows away from the centre")
+    mx = sum(x for x, _ in changed) / len(changed)
+    my = sum(y for _, y in changed) / len(changed)
+    if abs(mx - cx) > 60 or abs(my - cy) > 60:
+        sys.exit("the effect is centred at (%.0f, %.0f), not at the screen centre" % (mx, my))
+    # An explosion: hot pixels (red and green high) where it changed the picture.
+    hot = sum(1 for x, y in near
+              if rows[y][x * channels] > 200 and rows[y][x * channels + 1] > 120)
+    print("effect: %d hot samples, centred at (%.0f, %.0f)" % (hot, mx, my))
+    if hot < 50:
+        sys.exit("the effect shows no bright pixels")
+
+
+def check_missing_effect(game, assets, outdir, name):
+    out, _ = run_game(game, assets, outdir, "headless", ["--fx", name])
+    if "fx: %s could not be loaded as an effect" % name not in out:
+        sys.exit("no message about the effect that could not be loaded")
+    if "over the menu" in out:
+        sys.exit("a missing effect was reported as playing")
+
+
+def main():
+    game, assets, outdir, mode = sys.argv[1:5]
+    if mode in ("effect", "missing-effect"):
+        check = check_effect if mode == "effect" else check_missing_effect
+        check(game, assets, outdir, sys.argv[5])
+        print("ok")
+        return
+    _, shots = run_game(game, assets, outdir, mode)
     width, height, channels, rows = png_pixels(os.path.join(outdir, shots[-1]))
     colours = {rows[y][x * channels:x * channels + 3]
                for y in range(0, height, 16) for x in range(0, width, 16)}
