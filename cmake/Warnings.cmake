@@ -9,6 +9,6 @@ if(GAME_SANITIZE)
 endif()
 if(GAME_FUZZ)
   # Project code is instrumented for coverage; each fuzz target links the fuzzer main itself.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -g)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -g)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()

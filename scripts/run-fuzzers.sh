@@ -9,10 +9,17 @@ while IFS= read -r target; do
   corpus=$(mktemp -d)
   seeds="fuzz/corpus/${name#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
+  log="$build/$name.log"
   echo "== $name (${seconds}s)"
-  if ! ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" 2>&1 | tail -n 5; then
+  # Findings are written beside the log in the build folder, never into the source tree.
+  if ASAN_OPTIONS=detect_leaks=1 "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+      -artifact_prefix="$build/$name-" -print_final_stats=1 "$corpus" > "$log" 2>&1; then
+    tail -n 3 "$log"
+  else
     status=1
+    echo "$name found a problem:"
+    tail -n 60 "$log"
   fi
   rm -rf "$corpus"
-done < <(find "$build" -path "$build/CMakeFiles" -prune -o -type f -name 'fuzz_*' -perm -u+x -print | sort)
+done < <(find "$build" -path "$build/CMakeFiles" -prune -o -type f -name 'fuzz_*' ! -name '*.log' ! -name '*-crash-*' -perm -u+x -print | sort)
 exit $status
