@@ -7,10 +7,9 @@
 //   allocs_per_step  heap allocations per step after warm-up (expected 0)
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "bench/CountingAllocator.h"
 #include "fx/core/Random.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/particles/affectors/AffectorFactory.h"
@@ -18,30 +17,6 @@
 #include "fx/particles/affectors/ColorSizeAffectors.h"
 #include "fx/particles/affectors/ForceFieldAffectors.h"
 #include "fx/particles/affectors/SinkAffectors.h"
-
-// The counting replacements pair malloc with free; GCC cannot see that across them.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    std::abort();
-}
-void* operator new[](std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    std::abort();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -87,7 +62,7 @@ void BM_TypicalMix(benchmark::State& state) {
     SetUpFountain(ps);
     for (int i = 0; i < 120; ++i) ps.Tick(kDt);  // warm up to a steady pool
     long particles = 0;
-    const long allocsBefore = g_allocs.load();
+    const long allocsBefore = benchalloc::Count();
     long steps = 0;
     for (auto _ : state) {
         ps.Tick(kDt);
@@ -98,7 +73,7 @@ void BM_TypicalMix(benchmark::State& state) {
     state.counters["ns_per_particle"] = benchmark::Counter(
         static_cast<double>(particles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(g_allocs.load() - allocsBefore) / steps);
+        benchmark::Counter(static_cast<double>(benchalloc::Count() - allocsBefore) / steps);
 }
 BENCHMARK(BM_TypicalMix);
 
@@ -123,7 +98,7 @@ void BM_AffectorAlone(benchmark::State& state) {
         }
     };
     refill();
-    const long allocsBefore = g_allocs.load();
+    const long allocsBefore = benchalloc::Count();
     long particles = 0, steps = 0;
     for (auto _ : state) {
         // Sinks empty the pool and damping drives speeds towards denormals: start afresh
@@ -141,7 +116,7 @@ void BM_AffectorAlone(benchmark::State& state) {
     state.counters["ns_per_particle"] = benchmark::Counter(
         static_cast<double>(particles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(g_allocs.load() - allocsBefore) / steps);
+        benchmark::Counter(static_cast<double>(benchalloc::Count() - allocsBefore) / steps);
 }
 BENCHMARK(BM_AffectorAlone)->DenseRange(0, PARTICLE_AFFECTOR_TYPE_COUNT - 1);
 

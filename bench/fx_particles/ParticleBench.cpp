@@ -7,13 +7,12 @@
 //   first_tick_allocs allocations of the very first tick of a fresh system
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/CountingAllocator.h"
 #include "fx/core/Random.h"
 #include "fx/particles/ParticleBuffers.h"
 #include "fx/particles/ParticleSystem.h"
@@ -21,31 +20,6 @@
 #include "platform/renderer/Renderer.h"
 #include "platform/scene/Node.h"
 #include "platform/sprites/Sprite.h"
-
-// The counting replacements below pair malloc with free; GCC cannot see that across the
-// replaced operators and warns at every inlined delete.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-std::atomic<long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    std::abort();
-}
-void* operator new[](std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    std::abort();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -175,19 +149,19 @@ void BM_SystemTick(benchmark::State& state) {
     srand48(1);
     CParticleSystem ps;
     SetUpSystem(ps);
-    const long before = g_allocs.load();
+    const long before = benchalloc::Count();
     ps.Tick(kDt);
-    const long firstAllocs = g_allocs.load() - before;
+    const long firstAllocs = benchalloc::Count() - before;
     for (int i = 0; i < 120; ++i) ps.Tick(kDt);  // fill the pool
     long particles = 0;
-    const long start = g_allocs.load();
+    const long start = benchalloc::Count();
     const Clock::time_point begin = Clock::now();
     for (auto _ : state) {
         ps.Tick(kDt);
         particles += ps.GetNumParticles();
         benchmark::DoNotOptimize(ps.GetParticles());
     }
-    Report(state, begin, particles, g_allocs.load() - start, firstAllocs);
+    Report(state, begin, particles, benchalloc::Count() - start, firstAllocs);
 }
 BENCHMARK(BM_SystemTick);
 
@@ -196,14 +170,14 @@ void BM_FlatArrayTick(benchmark::State& state) {
     auto* flat = new FlatParticles;
     for (int i = 0; i < 121; ++i) flat->Tick(kDt);
     long particles = 0;
-    const long start = g_allocs.load();
+    const long start = benchalloc::Count();
     const Clock::time_point begin = Clock::now();
     for (auto _ : state) {
         flat->Tick(kDt);
         particles += flat->n;
         benchmark::DoNotOptimize(flat->px);
     }
-    Report(state, begin, particles, g_allocs.load() - start, 0);
+    Report(state, begin, particles, benchalloc::Count() - start, 0);
     delete flat;
 }
 BENCHMARK(BM_FlatArrayTick);
@@ -224,7 +198,7 @@ void BM_SystemRender(benchmark::State& state) {
     ps.Render(node, &renderer, transform, 0);  // first draw
     renderer.clear();
     long quads = 0;
-    const long start = g_allocs.load();
+    const long start = benchalloc::Count();
     const Clock::time_point begin = Clock::now();
     for (auto _ : state) {
         ps.Render(node, &renderer, transform, 0);
@@ -232,7 +206,7 @@ void BM_SystemRender(benchmark::State& state) {
         benchmark::DoNotOptimize(GetParticleQuadBuffer());
         renderer.clear();
     }
-    Report(state, begin, quads, g_allocs.load() - start, 0);
+    Report(state, begin, quads, benchalloc::Count() - start, 0);
     ps.material.Destroy();
     texture->release();
     node->release();
@@ -245,7 +219,7 @@ void BM_FlatArrayRender(benchmark::State& state) {
     for (int i = 0; i < 121; ++i) flat->Tick(kDt);
     std::vector<eng::V3F_C4B_T2F_Quad> quads(kMax);
     long count = 0;
-    const long start = g_allocs.load();
+    const long start = benchalloc::Count();
     const Clock::time_point begin = Clock::now();
     for (auto _ : state) {
         flat->Fill(quads.data());
@@ -253,7 +227,7 @@ void BM_FlatArrayRender(benchmark::State& state) {
         benchmark::DoNotOptimize(quads.data());
         benchmark::ClobberMemory();
     }
-    Report(state, begin, count, g_allocs.load() - start, 0);
+    Report(state, begin, count, benchalloc::Count() - start, 0);
     delete flat;
 }
 BENCHMARK(BM_FlatArrayRender);

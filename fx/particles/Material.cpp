@@ -4,17 +4,13 @@
 
 #include <cstring>
 
+#include "fx/core/FixedName.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/particles/Record.h"
 #include "platform/gl/GLStateCache.h"
 #include "platform/sprites/Sprite.h"
 
 namespace {
-
-void CopyName(char (&dst)[64], const char* src) {
-    std::strncpy(dst, src, sizeof(dst) - 1);
-    dst[sizeof(dst) - 1] = '\0';
-}
 
 void DeleteCurve(CIpol*& curve, bool external) {
     if (!curve) return;
@@ -68,8 +64,8 @@ bool CMaterial::EnableTextureLayer(int i, int layerType, const char* textureName
         return true;
     }
     L.layerType = layerType;
-    CopyName(L.textureName, textureName);
-    CopyName(L.description, description);
+    CopyFixedName(L.textureName, textureName);
+    CopyFixedName(L.description, description);
     L.textureParams[0] = p1;
     L.textureParams[1] = p2;
     L.textureParams[2] = p3;
@@ -177,7 +173,7 @@ bool CMaterial::UpdateTextureName(int i, const char* newName) {
     if (!Valid(i) || !layers[i].bEnabled || !newName) return false;
     CTextureLayer& L = layers[i];
     if (strcasecmp(L.textureName, newName) == 0) return true;
-    CopyName(L.textureName, newName);
+    CopyFixedName(L.textureName, newName);
     return ReloadIfLoaded(i, L.sprite != nullptr);
 }
 
@@ -204,7 +200,7 @@ bool CMaterial::UpdateTextureImageParams(int i, bool a, bool b, bool c) {
 
 bool CMaterial::UpdateTexture(int i, const char* newName, float p1, float p2, float p3) {
     if (!Valid(i) || !layers[i].bEnabled || !newName) return false;
-    CopyName(layers[i].textureName, newName);
+    CopyFixedName(layers[i].textureName, newName);
     layers[i].textureParams[0] = p1;
     layers[i].textureParams[1] = p2;
     layers[i].textureParams[2] = p3;

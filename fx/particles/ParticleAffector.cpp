@@ -1,8 +1,7 @@
 #include "fx/particles/ParticleAffector.h"
 
-#include <cstring>
-
-#include "fx/core/Random.h"
+#include "fx/core/ActivityClock.h"
+#include "fx/core/FixedName.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/particles/ParticleSystem.h"
 
@@ -72,63 +71,29 @@ void CParticleAffector::SetMaxDuration(float d) {
     InitDurationRepeat();
 }
 
-void CParticleAffector::InitDurationRepeat() {
-    if (enabled) {
-        durationCountdown = minDuration;
-        if (minDuration != maxDuration)
-            durationCountdown += RandFloat() * (maxDuration - minDuration);
-    } else if (minRepeatDelay == maxRepeatDelay) {
-        repeatCountdown = minRepeatDelay;
-    } else {
-        repeatCountdown = maxRepeatDelay + RandFloat() * (minRepeatDelay - maxRepeatDelay);
-    }
+CActivityClock CParticleAffector::Clock() {
+    return {enabled,           startTime,      startCountdown, minDuration,    maxDuration,
+            durationCountdown, minRepeatDelay, maxRepeatDelay, repeatCountdown};
 }
 
-void CParticleAffector::SetName(const char* text) {
-    if (!text) {
-        name[0] = '\0';
-        return;
-    }
-    std::strncpy(name, text, sizeof(name) - 1);
-    name[sizeof(name) - 1] = '\0';
-}
+void CParticleAffector::InitDurationRepeat() { Clock().Arm(); }
+
+void CParticleAffector::SetName(const char* text) { CopyFixedName(name, text); }
 
 void CParticleAffector::AffectParticles(CParticleSystem* system, float dt) {
     if (system) systemPosition = system->GetPosition();
     lastStep = dt;
-    if (enabled) {
-        if (maxDuration == 0.0f) return;
-        durationCountdown -= dt;
-        if (durationCountdown <= 0.0f) SetEnabled(false);
-        return;
-    }
-    if (startCountdown != 0.0f) {
-        startCountdown -= dt;
-        if (startCountdown <= 0.0f) {
-            SetEnabled(true);
-            startCountdown = 0.0f;
-        }
-        return;
-    }
-    if (maxRepeatDelay == 0.0f) return;
-    repeatCountdown -= dt;
-    if (repeatCountdown <= 0.0f) SetEnabled(true);
+    const CActivityClock::EChange change = Clock().Step(dt);
+    if (change != CActivityClock::kNoChange) SetEnabled(change == CActivityClock::kSwitchOn);
 }
 
 bool CParticleAffector::Load(CStoreBuffer& b) {
     if (!b.GetString(name, sizeof(name) - 1)) return false;
-    const bool ok = b.GetBool(bHiddenEd) && b.GetFloat(startTime) && b.GetFloat(minDuration) &&
-                    b.GetFloat(maxDuration) && b.GetFloat(durationCountdown) &&
-                    b.GetFloat(minRepeatDelay) && b.GetFloat(maxRepeatDelay) &&
-                    b.GetFloat(repeatCountdown);
-    if (!ok) return false;
+    if (!b.GetBool(bHiddenEd) || !Clock().Load(b)) return false;
     InitDurationRepeat();
     return true;
 }
 
 bool CParticleAffector::Save(CStoreBuffer& b) {
-    return b.StoreString(name) && b.StoreBool(bHiddenEd) && b.StoreFloat(startTime) &&
-           b.StoreFloat(minDuration) && b.StoreFloat(maxDuration) &&
-           b.StoreFloat(durationCountdown) && b.StoreFloat(minRepeatDelay) &&
-           b.StoreFloat(maxRepeatDelay) && b.StoreFloat(repeatCountdown);
+    return b.StoreString(name) && b.StoreBool(bHiddenEd) && Clock().Save(b);
 }

@@ -7,6 +7,7 @@
 class CObjectProperties;
 class CParticleSystem;
 class CStoreBuffer;
+struct CActivityClock;
 
 // Affector type numbers, stored before each affector record.
 enum EParticleAffectorType {
@@ -111,6 +112,10 @@ class CParticleAffector : public CNode {
 
   protected:
     explicit CParticleAffector(int affectorType) : type(affectorType) {}
+
+  private:
+    // The timing fields above seen as the shared on/off clock.
+    CActivityClock Clock();
 };
 
 // Creates the affector class of a type number with its defaults; null for a number outside

@@ -1,8 +1,9 @@
 #include "fx/particles/ParticleEmitter.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "fx/core/ActivityClock.h"
+#include "fx/core/FixedName.h"
 #include "fx/core/Random.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/core/Vector3.h"
@@ -60,54 +61,27 @@ void CParticleEmitter::SetMaxDuration(float d) {
     InitDurationRepeat();
 }
 
-void CParticleEmitter::InitDurationRepeat() {
-    if (enabled) {
-        durationCountdown = minDuration;
-        if (minDuration != maxDuration)
-            durationCountdown += RandFloat() * (maxDuration - minDuration);
-    } else if (minRepeatDelay == maxRepeatDelay) {
-        repeatCountdown = minRepeatDelay;
-    } else {
-        repeatCountdown = maxRepeatDelay + RandFloat() * (minRepeatDelay - maxRepeatDelay);
-    }
+CActivityClock CParticleEmitter::Clock() {
+    return {enabled,           startTime,      startCountdown, minDuration,    maxDuration,
+            durationCountdown, minRepeatDelay, maxRepeatDelay, repeatCountdown};
 }
 
-void CParticleEmitter::SetName(const char* text) {
-    if (!text) {
-        name[0] = '\0';
-        return;
-    }
-    std::strncpy(name, text, sizeof(name) - 1);
-    name[sizeof(name) - 1] = '\0';
-}
+void CParticleEmitter::InitDurationRepeat() { Clock().Arm(); }
+
+void CParticleEmitter::SetName(const char* text) { CopyFixedName(name, text); }
 
 int CParticleEmitter::GenConstantEmissionCount(float h) {
+    unsigned int n = 0;
     if (enabled) {
         const float acc = emissionRemainder + emissionRate * h;
-        const unsigned int n = ClampedParticleCount(acc);
+        n = ClampedParticleCount(acc);
         emissionRemainder = acc - static_cast<float>(n);
         if (!(emissionRemainder >= 0.0f && emissionRemainder < 1.0f)) emissionRemainder = 0.0f;
-        if (maxDuration != 0.0f) {
-            durationCountdown -= h;
-            if (durationCountdown <= 0.0f && maxRepeatDelay > 0.0f) SetEnabled(false);
-        }
-        return static_cast<int>(n);
     }
-    if (startCountdown != 0.0f) {
-        startCountdown -= h;
-        if (startCountdown <= 0.0f) {
-            SetEnabled(true);
-            startCountdown = 0.0f;
-        }
-        return 0;
-    }
-    if (maxRepeatDelay != 0.0f) {
-        repeatCountdown -= h;
-        if (repeatCountdown <= 0.0f) SetEnabled(true);
-        return 0;
-    }
-    SetEnabled(true);
-    return 0;
+    // An emitter rests only for a pause it comes back from; one switched on emits next step.
+    const CActivityClock::EChange change = Clock().Step(h, true);
+    if (change != CActivityClock::kNoChange) SetEnabled(change == CActivityClock::kSwitchOn);
+    return static_cast<int>(n);
 }
 
 void CParticleEmitter::GenEmissionDirection(vector3& v) {
@@ -159,11 +133,7 @@ bool CParticleEmitter::Load(CStoreBuffer& b) {
         return false;
     if (!GetColor4(b, colorRangeStart) || !GetColor4(b, colorRangeEnd)) return false;
     if (!b.GetBool(enabled) || !b.GetBool(bHiddenEd)) return false;
-    if (!b.GetFloat(startTime) || !b.GetFloat(minDuration) || !b.GetFloat(maxDuration) ||
-        !b.GetFloat(durationCountdown) || !b.GetFloat(minRepeatDelay) ||
-        !b.GetFloat(maxRepeatDelay) || !b.GetFloat(repeatCountdown) ||
-        !b.GetFloat(emissionRemainder))
-        return false;
+    if (!Clock().Load(b) || !b.GetFloat(emissionRemainder)) return false;
     InitDurationRepeat();
     emissionRemainder = 0.0f;
     return true;
@@ -176,9 +146,6 @@ bool CParticleEmitter::Save(CStoreBuffer& b) {
            StoreFloatValue(b, minSpeed) && StoreFloatValue(b, maxSpeed) &&
            StoreFloatValue(b, minTimeToLive) && StoreFloatValue(b, maxTimeToLive) &&
            StoreColor4(b, colorRangeStart) && StoreColor4(b, colorRangeEnd) &&
-           StoreBoolValue(b, enabled) && StoreBoolValue(b, bHiddenEd) &&
-           StoreFloatValue(b, startTime) && StoreFloatValue(b, minDuration) &&
-           StoreFloatValue(b, maxDuration) && StoreFloatValue(b, durationCountdown) &&
-           StoreFloatValue(b, minRepeatDelay) && StoreFloatValue(b, maxRepeatDelay) &&
-           StoreFloatValue(b, repeatCountdown) && StoreFloatValue(b, emissionRemainder);
+           StoreBoolValue(b, enabled) && StoreBoolValue(b, bHiddenEd) && Clock().Save(b) &&
+           StoreFloatValue(b, emissionRemainder);
 }

@@ -8,6 +8,7 @@
 class CObjectProperties;
 class CParticleSystem;
 class CStoreBuffer;
+struct CActivityClock;
 
 // Emitter type numbers, stored before each emitter record.
 enum EParticleEmitterType {
@@ -154,6 +155,10 @@ class CParticleEmitter : public CNode {
     float minRepeatDelay = 0.1f, maxRepeatDelay = 0.2f;  // maxRepeatDelay 0: no pause
     float repeatCountdown = 0.0f;
     float emissionRemainder = 0.0f;  // fraction of a particle carried to the next step
+
+  private:
+    // The timing fields above seen as the shared on/off clock.
+    CActivityClock Clock();
 };
 
 // The whole particles in acc, clamped to [0, 2^31 - 1] first so that a negative, huge or NaN

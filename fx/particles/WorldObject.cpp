@@ -1,8 +1,8 @@
 #include "fx/particles/WorldObject.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "fx/core/FixedName.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/particles/Record.h"
 
@@ -46,14 +46,7 @@ CWorldObject::CWorldObject()
     bbox = bbox3(vector3(), vector3());
 }
 
-void CWorldObject::SetName(const char* text) {
-    if (!text) {
-        name[0] = '\0';
-        return;
-    }
-    std::strncpy(name, text, sizeof(name) - 1);
-    name[sizeof(name) - 1] = '\0';
-}
+void CWorldObject::SetName(const char* text) { CopyFixedName(name, text); }
 
 void CWorldObject::SetRotObjectSpace(const vector3& degrees) {
     const float x = WrapDegrees(degrees.x) * 0.017453292f;

@@ -1,8 +1,10 @@
 #include "fx/system/FXBounceAffectors.h"
 
 #include "fx/core/ObjectProperties.h"
+#include "fx/core/ShapeGeometry.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/particles/Record.h"
+#include "fx/particles/affectors/ShapeRows.h"
 #include "fx/system/FXStageObject.h"
 #include "fx/system/FXSystemStage.h"
 
@@ -55,21 +57,13 @@ bool CFXBounceAffector::Save(CStoreBuffer& b) {
 void CFXBounceAffector::GetProperties(CObjectProperties* props) {
     if (!props) return;
     CFXObjectAffector::GetProperties(props);
-    props->AddF("Bounce", "Friction", Friction, kReadBack);
-    props->AddF("Bounce", "Resilience", Resilience, kReadBack);
-    props->AddF("Bounce", "Cutoff", Cutoff, kReadBack);
-    props->AddVec3("Bounce", "Position", Position, kReadBack);
+    shaperows::AddBounce(props, *this);
 }
 
 void CFXBounceAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CFXObjectAffector::SetProperties(props);
-    if (props->IsModified("Bounce", "Friction")) SetFriction(props->GetValF("Bounce", "Friction"));
-    if (props->IsModified("Bounce", "Resilience"))
-        SetResilience(props->GetValF("Bounce", "Resilience"));
-    if (props->IsModified("Bounce", "Cutoff")) SetCutoff(props->GetValF("Bounce", "Cutoff"));
-    if (props->IsModified("Bounce", "Position"))
-        SetPosition(props->GetValVec3("Bounce", "Position"));
+    shaperows::ReadBounce(props, *this);
 }
 
 // ---- plane
@@ -80,13 +74,8 @@ void CFXPlaneBounceAffector::SetDirection(const vector3& d) {
 }
 
 bool CFXPlaneBounceAffector::Crosses(CFXStageObject* o, const vector3& K, float& a, float& b) {
-    const vector3& n = PlaneDirection;
     const vector3 P0 = fxaffect::ObjectPosition(o);
-    const vector3 P1 = P0 + o->velocity * lastDt;
-    const float nk = n.dot(K);
-    a = n.dot(P0) - nk;
-    b = n.dot(P1) - nk;
-    return a * b < 0.0f;
+    return shapegeom::CrossesPlane(PlaneDirection, K, P0, P0 + o->velocity * lastDt, a, b);
 }
 
 void CFXPlaneBounceAffector::BounceObject(CFXStageObject* o) {
@@ -121,14 +110,9 @@ void CFXRectangleBounceAffector::BounceObject(CFXStageObject* o) {
     const vector3 K = Position + OwnerPosition();
     float a, b;
     if (!Crosses(o, K, a, b)) return;
-    const vector3& n = PlaneDirection;
-    // a and b differ in sign, so the velocity has a normal part and t is finite.
-    const float t = -a / n.dot(o->velocity);
-    const vector3 H = fxaffect::ObjectPosition(o) + o->velocity * t;
-    const vector3 R = H - K;
-    const float u = R.z / RectSize.y + 0.5f;
-    const float w = R.x / RectSize.x + 0.5f;
-    if (u <= 1.0f && w <= 1.0f && w >= 0.0f && u >= 0.0f) Respond(o->velocity, n);
+    if (shapegeom::HitsRectangle(PlaneDirection, K, fxaffect::ObjectPosition(o), o->velocity, a,
+                                 RectSize))
+        Respond(o->velocity, PlaneDirection);
 }
 
 bool CFXRectangleBounceAffector::Load(CStoreBuffer& b) {
@@ -161,8 +145,7 @@ void CFXSphereBounceAffector::BounceObject(CFXStageObject* o) {
     const float r2 = SphereRadius * SphereRadius;
     if ((P1 - K).lensquared() > r2) return;
     const vector3 D = P0 - K;
-    const float len = D.len();
-    const vector3 n = len > 0.001f ? D / len : vector3(0.0f, 1.0f, 0.0f);
+    const vector3 n = shapegeom::OutwardNormal(D);
     vector3& v = o->velocity;
     if (D.lensquared() > r2) {
         Respond(v, n);

@@ -1,10 +1,9 @@
 #include "fx/system/FXObjectAffector.h"
 
-#include <cstring>
-
+#include "fx/core/ActivityClock.h"
+#include "fx/core/FixedName.h"
 #include "fx/core/ObjectProperties.h"
 #include "fx/core/PropertyEnum.h"
-#include "fx/core/Random.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/system/FXStageObject.h"
 #include "fx/system/FXSystemObject.h"
@@ -30,27 +29,19 @@ bool Unlimited(float maxRadius) {
 
 }  // namespace fxaffect
 
-void CFXObjectAffector::SetName(const char* text) {
-    if (!text) text = "";
-    std::strncpy(name, text, sizeof(name) - 1);
-    name[sizeof(name) - 1] = '\0';
-}
+void CFXObjectAffector::SetName(const char* text) { CopyFixedName(name, text); }
 
 vector3 CFXObjectAffector::OwnerPosition() const {
     return owner ? owner->GetPosition() : vector3();
 }
 
-void CFXObjectAffector::InitDurationRepeat() {
-    if (active) {
-        durationCountdown = DurationMin == DurationMax
-                                ? DurationMin
-                                : DurationMin + RandFloat() * (DurationMax - DurationMin);
-    } else {
-        repeatCountdown = RepeatDelayMin == RepeatDelayMax
-                              ? RepeatDelayMin
-                              : RepeatDelayMax + RandFloat() * (RepeatDelayMin - RepeatDelayMax);
-    }
+CActivityClock CFXObjectAffector::Clock() {
+    return {active,         StartTime,      startCountdown,
+            DurationMin,    DurationMax,    durationCountdown,
+            RepeatDelayMin, RepeatDelayMax, repeatCountdown};
 }
+
+void CFXObjectAffector::InitDurationRepeat() { Clock().Arm(); }
 
 void CFXObjectAffector::SetEnabled(bool b) {
     active = b;
@@ -85,28 +76,13 @@ void CFXObjectAffector::SetMaxDuration(float d) {
 
 void CFXObjectAffector::AffectFXObjects(CFXSystemStage*, float dt) {
     lastDt = dt;
-    if (active) {
-        if (DurationMax == 0.0f) return;
-        durationCountdown -= dt;
-        if (durationCountdown <= 0.0f) SetEnabled(false);
-    } else if (startCountdown != 0.0f) {
-        startCountdown -= dt;
-        if (startCountdown <= 0.0f) {
-            SetEnabled(true);
-            startCountdown = 0.0f;
-        }
-    } else if (RepeatDelayMax != 0.0f) {
-        repeatCountdown -= dt;
-        if (repeatCountdown <= 0.0f) SetEnabled(true);
-    }
+    const CActivityClock::EChange change = Clock().Step(dt);
+    if (change != CActivityClock::kNoChange) SetEnabled(change == CActivityClock::kSwitchOn);
 }
 
 bool CFXObjectAffector::Load(CStoreBuffer& b) {
     int source = 0;
-    if (!b.GetString(name, 47) || !b.GetBool(bHiddenEd) || !b.GetLong(source) ||
-        !b.GetFloat(StartTime) || !b.GetFloat(DurationMin) || !b.GetFloat(DurationMax) ||
-        !b.GetFloat(durationCountdown) || !b.GetFloat(RepeatDelayMin) ||
-        !b.GetFloat(RepeatDelayMax) || !b.GetFloat(repeatCountdown))
+    if (!b.GetString(name, 47) || !b.GetBool(bHiddenEd) || !b.GetLong(source) || !Clock().Load(b))
         return false;
     SetTimeSource(source);
     InitDurationRepeat();
@@ -115,9 +91,7 @@ bool CFXObjectAffector::Load(CStoreBuffer& b) {
 
 bool CFXObjectAffector::Save(CStoreBuffer& b) {
     return b.StoreString(name) && b.StoreBool(bHiddenEd) && b.StoreLong(TimeSource) &&
-           b.StoreFloat(StartTime) && b.StoreFloat(DurationMin) && b.StoreFloat(DurationMax) &&
-           b.StoreFloat(durationCountdown) && b.StoreFloat(RepeatDelayMin) &&
-           b.StoreFloat(RepeatDelayMax) && b.StoreFloat(repeatCountdown);
+           Clock().Save(b);
 }
 
 void CFXObjectAffector::GetProperties(CObjectProperties* props) {

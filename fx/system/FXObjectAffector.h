@@ -7,6 +7,7 @@ class CFXSystemObject;
 class CFXSystemStage;
 class CObjectProperties;
 class CStoreBuffer;
+struct CActivityClock;
 
 // Type numbers of the object affectors, stored before each affector record.
 enum EFXObjAffectorType {
@@ -92,6 +93,10 @@ class CFXObjectAffector {
   protected:
     // The owner system's world position, or the origin without an owner.
     vector3 OwnerPosition() const;
+
+  private:
+    // The timing fields above seen as the shared on/off clock.
+    CActivityClock Clock();
 };
 
 // Helpers the affectors share.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fx/core/ObjectProperties.h"
+#include "fx/core/ShapeGeometry.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/particles/Record.h"
 #include "fx/particles/WorldObject.h"
@@ -78,8 +79,7 @@ void CFXOrbitLineAffector::SetOrbitAxis(const vector3& a) {
 }
 
 vector3 CFXOrbitLineAffector::PullVector(const vector3& P, const vector3& K) const {
-    const vector3 D = P - K;
-    return Axis * D.dot(Axis) - D;
+    return shapegeom::PullToLine(P, K, Axis);
 }
 
 bool CFXOrbitLineAffector::Load(CStoreBuffer& b) {
@@ -123,11 +123,7 @@ void CFXVortexAffector::AffectFXObjects(CFXSystemStage* stage, float dt) {
         if (!(len > kOnCentre)) continue;
         const float theta = k / (d2 + Epsilon);
         if (!std::isfinite(theta)) continue;
-        const vector3 u = D / len;
-        const vector3 w = a * u.dot(a);
-        const vector3 r = u - w;
-        const vector3 c = a.cross(r);
-        const vector3 turned = w + r * cosf(theta) + c * sinf(theta);
+        const vector3 turned = shapegeom::TurnAbout(a, D / len, theta);
         o->displacement = K + turned * len - o->worldObject->GetPosition();
     }
 }

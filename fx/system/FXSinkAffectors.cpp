@@ -1,8 +1,10 @@
 #include "fx/system/FXSinkAffectors.h"
 
 #include "fx/core/ObjectProperties.h"
+#include "fx/core/ShapeGeometry.h"
 #include "fx/core/StoreBuffer.h"
 #include "fx/particles/Record.h"
+#include "fx/particles/affectors/ShapeRows.h"
 #include "fx/system/FXStageObject.h"
 #include "fx/system/FXSystemStage.h"
 
@@ -31,16 +33,13 @@ bool CFXSinkAffector::Save(CStoreBuffer& b) {
 void CFXSinkAffector::GetProperties(CObjectProperties* props) {
     if (!props) return;
     CFXObjectAffector::GetProperties(props);
-    props->AddB("Sink", "bKillInside", bKillInside, kReadBack);
-    props->AddVec3("Sink", "Position", Position, kReadBack);
+    shaperows::AddSink(props, *this);
 }
 
 void CFXSinkAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CFXObjectAffector::SetProperties(props);
-    if (props->IsModified("Sink", "bKillInside"))
-        SetKillInside(props->GetValB("Sink", "bKillInside"));
-    if (props->IsModified("Sink", "Position")) SetPosition(props->GetValVec3("Sink", "Position"));
+    shaperows::ReadSink(props, *this);
 }
 
 // ---- plane
@@ -51,8 +50,8 @@ void CFXPlaneSinkAffector::SetDirection(const vector3& d) {
 }
 
 bool CFXPlaneSinkAffector::IsInside(CFXStageObject* o) {
-    const vector3 K = Position + OwnerPosition();
-    return Direction.dot(fxaffect::ObjectPosition(o)) - Direction.dot(K) >= 0.0f;
+    return shapegeom::PlaneDistance(Direction, Position + OwnerPosition(),
+                                    fxaffect::ObjectPosition(o)) >= 0.0f;
 }
 
 bool CFXPlaneSinkAffector::Load(CStoreBuffer& b) {
@@ -79,13 +78,7 @@ void CFXPlaneSinkAffector::SetProperties(CObjectProperties* props) {
 // ---- box
 
 bool CFXBoxSinkAffector::IsInside(CFXStageObject* o) {
-    const vector3 K = Position + OwnerPosition();
-    const vector3 P = fxaffect::ObjectPosition(o);
-    for (int i = 0; i < 3; ++i) {
-        const float h = BoxSize[i] * 0.5f;
-        if (P[i] < K[i] - h || P[i] > K[i] + h) return false;
-    }
-    return true;
+    return shapegeom::InsideBox(fxaffect::ObjectPosition(o), Position + OwnerPosition(), BoxSize);
 }
 
 bool CFXBoxSinkAffector::Load(CStoreBuffer& b) {
@@ -114,8 +107,8 @@ void CFXBoxSinkAffector::SetProperties(CObjectProperties* props) {
 // ---- sphere
 
 bool CFXSphereSinkAffector::IsInside(CFXStageObject* o) {
-    const vector3 K = Position + OwnerPosition();
-    return (fxaffect::ObjectPosition(o) - K).lensquared() <= SphereRadius * SphereRadius;
+    return shapegeom::InsideSphere(fxaffect::ObjectPosition(o), Position + OwnerPosition(),
+                                   SphereRadius);
 }
 
 bool CFXSphereSinkAffector::Load(CStoreBuffer& b) {

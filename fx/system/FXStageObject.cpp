@@ -1,7 +1,6 @@
 #include "fx/system/FXStageObject.h"
 
-#include <cstring>
-
+#include "fx/core/FixedName.h"
 #include "fx/core/ObjectProperties.h"
 #include "fx/core/Random.h"
 #include "fx/core/StoreBuffer.h"
@@ -15,19 +14,13 @@ namespace {
 
 constexpr int kReadBack = 1;
 
-void CopyText(char* dst, const char* src) {
-    if (!src) src = "";
-    std::strncpy(dst, src, 47);
-    dst[47] = '\0';
-}
-
 CFXSystemObject* OwnerOf(const CFXSystemStage* stage) { return stage ? stage->owner : nullptr; }
 
 }  // namespace
 
 CFXStageObject::~CFXStageObject() { Destroy(); }
 
-void CFXStageObject::SetName(const char* text) { CopyText(Name, text); }
+void CFXStageObject::SetName(const char* text) { CopyFixedName(Name, text); }
 
 CParticleSystem* CFXStageObject::GetParticleSystem() const {
     if (!worldObject || worldObject->objectType != CWorldObject::kTypeParticleSystem)
@@ -203,8 +196,8 @@ void CFXStageObject::SetObjectProperties(CObjectProperties* props, bool all) {
     if (mod("Velocity", "Angle")) SetInitAngle(props->GetValF("Velocity", "Angle"));
     if (mod("Velocity", "MinSpeed")) MinSpeed = props->GetValF("Velocity", "MinSpeed");
     if (mod("Velocity", "MaxSpeed")) MaxSpeed = props->GetValF("Velocity", "MaxSpeed");
-    if (mod("Events", "EventName")) CopyText(EventName, props->GetValS("Events", "EventName"));
-    if (mod("Events", "TagName")) CopyText(TagName, props->GetValS("Events", "TagName"));
+    if (mod("Events", "EventName")) CopyFixedName(EventName, props->GetValS("Events", "EventName"));
+    if (mod("Events", "TagName")) CopyFixedName(TagName, props->GetValS("Events", "TagName"));
     if (mod("Events", "OnDisable")) OnDisable = props->GetValB("Events", "OnDisable");
     if (mod("OnTrigger", "DerivePos")) DerivePos = props->GetValB("OnTrigger", "DerivePos");
     if (mod("OnTrigger", "DeriveRot")) DeriveRot = props->GetValB("OnTrigger", "DeriveRot");

@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "fx/particles/ParticleSystem.h"
+#include "fx/particles/file/StockSystems.h"
 #include "fx/system/FXStageObject.h"
 #include "fx/system/FXSystemObject.h"
 #include "fx/system/FXSystemStage.h"
 
 namespace fxgen {
 
-const char* const kTextureName = "fx_glow.png";
+const char* const kTextureName = psysfile::kStockTextureName;
 
 namespace {
 
@@ -104,23 +105,6 @@ void BuildBeam(CFXSystemObject& fx, const Look& look) {
         e->SetColor(look.hot, look.cool);
     }
     fx.RecalcBBox();
-}
-
-void BuildTrail(CParticleSystem& ps, const Look& look, float rate) {
-    ps.Initialize();
-    ps.material.UpdateTextureName(0, kTextureName);
-    ps.SetMaxParticles(100, true);
-    ps.bTransparent = true;
-    CParticleEmitter* e = ps.AddEmitter(PARTICLE_EMITTER_POINT);
-    e->SetName("Point1");
-    e->SetDuration(0.0f);
-    e->SetDirection(vector3(0.0f, -1.0f, 0.0f));
-    e->SetEmissionRate(rate);
-    e->SetParticleSize(0.4f * look.size);
-    e->SetParticleVelocity(0.3f * look.speed, 0.8f * look.speed);
-    e->SetAngle(20.0f);
-    e->SetTimeToLive(0.3f, 0.6f);
-    e->SetColor(look.hot, look.cool);
 }
 
 std::string GlowTexturePvr(int size) {

@@ -5,7 +5,6 @@
 #include "fx/core/Vector4.h"
 
 class CFXSystemObject;
-class CParticleSystem;
 
 namespace fxgen {
 
@@ -24,8 +23,6 @@ void BuildExplosion(CFXSystemObject& fx, const Look& look);
 void BuildAura(CFXSystemObject& fx, const Look& look);
 // Two jets, "up" and "down", running until stopped (beams and electro lines).
 void BuildBeam(CFXSystemObject& fx, const Look& look);
-// A particle system that streams for as long as it is ticked (engine flame, smoke trails).
-void BuildTrail(CParticleSystem& ps, const Look& look, float rate);
 
 // The picture every generated particle is drawn with, and its file's bytes: a version-3 PVR
 // of a soft white dot, RGBA8888.

@@ -1,6 +1,7 @@
 // Writes the game's effect files: the ".fx" effect systems into <out>/fx, the ".psys" particle
-// systems into <out>/psys and their particle picture into <out>/fxtextures. Each effect is
-// built in code and written by the effects classes' own Save after a header line.
+// systems (the library's stock systems) into <out>/psys and their particle picture into
+// <out>/fxtextures. Each effect is built in code and written by the effects classes' own Save
+// after a header line.
 //
 //     fxgen --out <asset folder>
 #include <sys/stat.h>
@@ -11,7 +12,7 @@
 #include <string>
 
 #include "fx/core/StoreBuffer.h"
-#include "fx/particles/ParticleSystem.h"
+#include "fx/particles/file/StockSystems.h"
 #include "fx/system/FXSystemObject.h"
 #include "tools/fxgen/EffectPresets.h"
 
@@ -47,7 +48,6 @@ const Look kRock{C(1.0f, 0.7f, 0.4f), C(0.45f, 0.35f, 0.3f), 1.1f, 0.8f};
 const Look kBoss{C(1.0f, 0.95f, 0.7f), C(1.0f, 0.3f, 0.1f), 2.2f, 2.0f};
 const Look kViolet{C(1.0f, 0.7f, 1.0f), C(0.6f, 0.1f, 0.9f), 0.8f, 1.0f};
 const Look kCyan{C(0.7f, 1.0f, 1.0f), C(0.1f, 0.8f, 1.0f), 1.0f, 1.0f};
-const Look kSmoke{C(0.7f, 0.7f, 0.7f, 0.6f), C(0.3f, 0.3f, 0.3f, 0.2f), 1.0f, 1.0f};
 
 enum Kind { kExplosion, kAura, kBeam };
 
@@ -102,18 +102,6 @@ const FxFile kFxFiles[] = {
     {"nl_riposte_shield.fx", kAura, &kCyan},
 };
 
-struct PsysFile {
-    const char* name;
-    const Look* look;
-    float rate;  // particles per second
-};
-
-const PsysFile kPsysFiles[] = {
-    {"nl_engine.psys", &kBlue, 80.0f},       {"smoke_missile.psys", &kSmoke, 40.0f},
-    {"smoke_missile2.psys", &kSmoke, 60.0f}, {"smoke_bouncer.psys", &kViolet, 40.0f},
-    {"smoke_meteor2.psys", &kRock, 50.0f},   {"smoke_magma.psys", &kFire, 60.0f},
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,14 +137,10 @@ int main(int argc, char** argv) {
         }
         fx.Destroy();
     }
-    for (const PsysFile& f : kPsysFiles) {
-        CParticleSystem ps;
-        fxgen::BuildTrail(ps, *f.look, f.rate);
-        if (!Write(ps, out + "/psys/" + f.name)) {
-            std::fprintf(stderr, "fxgen: cannot write %s\n", f.name);
-            ++failed;
-        }
-        ps.Destroy();
+    // The particle systems are the library's stock systems, written under their file names.
+    if (!psysfile::SaveStockSystems((out + "/psys").c_str())) {
+        std::fprintf(stderr, "fxgen: cannot write the particle systems\n");
+        ++failed;
     }
     const std::string pvr = fxgen::GlowTexturePvr(32);
     if (!WriteBytes(out + "/fxtextures/fx_glow.pvr", pvr.data(), pvr.size())) ++failed;

@@ -12,94 +12,29 @@ S = the characters and a 0 byte.
 """
 
 import os
-import struct
 import sys
+
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fxrecord"))
+import fxrecord  # noqa: E402  (the shared packing helpers, beside this folder)
 
 HEADER = b"FXTEST 1\n"
 
 
-class Rec:
-    def __init__(self):
-        self.out = bytearray()
-
-    def L(self, v):
-        self.out += struct.pack("<i", v)
-
-    def UL(self, v):
-        self.out += struct.pack("<I", v)
-
-    def F(self, *vs):
-        for v in vs:
-            self.out += struct.pack("<f", v)
-
-    def B(self, v):
-        self.out += b"\x01" if v else b"\x00"
-
-    def S(self, text):
-        self.out += text.encode("ascii") + b"\x00"
-
-    def raw(self, data):
-        self.out += data
+Rec = fxrecord.Record
 
 
 def world_record(r, uid, position, object_position, bbox_min, bbox_max):
     """The 108-byte world-object record."""
-    r.UL(uid)
-    r.B(True)   # enabled
-    r.B(False)  # hidden in the editor
-    r.B(False)  # ignore picking
-    r.B(True)   # cull in fog of war
-    r.B(True)   # cull by distance
-    r.F(1800.0)  # cull distance
-    r.F(*position)
-    r.F(*object_position)
-    r.F(0.0, 0.0, 0.0, 1.0)  # object rotation x, y, z, w
-    r.F(0.0, 0.0, 0.0)       # parent position
-    r.F(0.0, 0.0, 0.0, 1.0)  # parent rotation x, y, z, w
-    r.F(*bbox_min)
-    r.F(*bbox_max)
-    r.B(False)
-    r.B(False)
-    r.B(False)
+    fxrecord.world_record(r, uid, 1800.0, position, object_position, bbox_min, bbox_max)
 
 
 def psys_body(r, uid, object_position, max_particles, texture):
     """A particle system record without its header: one point emitter, no affectors."""
     world_record(r, uid, (0.0, 0.0, 0.0), object_position, (-2.0, -3.0, -4.0), (2.0, 3.0, 4.0))
-    # renderable: transparent, unlit, cast shadows, full bright, transparency
-    r.B(True)
-    r.B(True)
-    r.B(False)
-    r.B(False)
-    r.F(0.5)
-    # material
-    r.S("glow")
-    r.B(False)  # no transparency curve
-    r.B(False)  # reserved
-    for i in range(32):
-        on = i == 0 and texture is not None
-        r.B(on)
-        if not on:
-            continue
-        r.L(0)
-        r.S(texture)
-        r.S("Base Texture")
-        r.F(0.0, 0.0, 0.0)
-        r.B(False)
-        r.B(False)
-        r.B(False)
-        r.B(False)  # no translate curve
-        r.B(False)  # no rotate curve
-        r.B(False)  # no scale curve
-    # system fields
-    r.L(max_particles)
-    r.L(0)      # live count (ignored)
-    r.L(0)      # orientation: view
-    r.B(False)  # depth sort
-    r.B(True)   # particles in world space
-    r.F(0.0)    # initial forward time
-    r.UL(1)     # emitter counter
-    r.UL(0)     # affector counter
+    fxrecord.renderable(r, 0.5)
+    fxrecord.material(r, "glow", texture)
+    fxrecord.system_fields(r, max_particles, 1, 0)
     # emitters: one point emitter
     r.L(1)
     r.L(0)

@@ -11,38 +11,14 @@ Usage:
   psyswriter.py corpus DIR               seed files for the loader fuzzer
 """
 import os
-import struct
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fxrecord"))
+import fxrecord  # noqa: E402  (the shared packing helpers, beside this folder)
 
-class Record:
-    """Little-endian, packed: L int32, UL uint32, F float32, B one byte, S text + 0."""
 
-    def __init__(self):
-        self.parts = []
-
-    def L(self, v):
-        self.parts.append(struct.pack("<i", v))
-
-    def UL(self, v):
-        self.parts.append(struct.pack("<I", v))
-
-    def F(self, *vs):
-        for v in vs:
-            self.parts.append(struct.pack("<f", v))
-
-    def B(self, *vs):
-        for v in vs:
-            self.parts.append(b"\x01" if v else b"\x00")
-
-    def S(self, text):
-        self.parts.append(text.encode("ascii") + b"\x00")
-
-    def raw(self, data):
-        self.parts.append(data)
-
-    def bytes(self):
-        return b"".join(self.parts)
+Record = fxrecord.Record
 
 
 def header(r, text="FXTEST 1"):
@@ -50,52 +26,19 @@ def header(r, text="FXTEST 1"):
 
 
 def world_object(r, obj_id=7):
-    r.UL(obj_id)
-    r.B(True, False, False, True, True)  # enabled, hidden, ignore pick, cull in fog, by distance
-    r.F(1500.0)                          # cull distance
-    r.F(0.0, 0.0, 0.0)                   # position
-    r.F(0.0, 0.0, 0.0)                   # object position
-    r.F(0.0, 0.0, 0.0, 1.0)              # object rotation x, y, z, w
-    r.F(0.0, 0.0, 0.0)                   # parent position
-    r.F(0.0, 0.0, 0.0, 1.0)              # parent rotation
-    r.F(-50.0, -20.0, -30.0)             # box min
-    r.F(50.0, 60.0, 30.0)                # box max
-    r.B(False, False, False)             # reserved
+    fxrecord.world_record(r, obj_id, 1500.0, (0.0, 0.0, 0.0), (0.0, 0.0, 0.0),
+                          (-50.0, -20.0, -30.0), (50.0, 60.0, 30.0))
 
 
 def renderable(r):
-    r.B(True, True, False, False)  # transparent, unlit, cast shadows, full bright
-    r.F(1.0)                       # transparency
+    fxrecord.renderable(r, 1.0)
 
 
 def material(r, layer0=None):
-    r.S("mat")
-    r.B(False)  # no transparency curve
-    r.B(False)  # reserved
-    for i in range(32):
-        on = i == 0 and layer0 is not None
-        r.B(on)
-        if not on:
-            continue
-        r.L(0)
-        r.S(layer0)
-        r.S("Base Texture")
-        r.F(0.0, 0.0, 0.0)
-        r.B(False, False, False)
-        r.B(False)  # no translate curve
-        r.B(False)  # no rotate curve
-        r.B(False)  # no scale curve
+    fxrecord.material(r, "mat", layer0)
 
 
-def system_fields(r, max_particles, emitter_counter, affector_counter, live=0):
-    r.L(max_particles)
-    r.L(live)
-    r.L(0)       # orientation: view
-    r.B(False)   # depth sort
-    r.B(True)    # particles in world space
-    r.F(0.0)     # initial forward time
-    r.UL(emitter_counter)
-    r.UL(affector_counter)
+system_fields = fxrecord.system_fields
 
 
 def point_emitter(r, name, rate=60.0, speed=40.0, ttl=2.0, direction=(0.0, 1.0, 0.0)):

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "fx/core/ShapeGeometry.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/particles/Record.h"
 #include "fx/particles/affectors/AffectorCommon.h"
+#include "fx/particles/affectors/ShapeRows.h"
 
 using affector::kReadBack;
 
@@ -41,30 +43,20 @@ bool CParticleBounceAffector::Save(CStoreBuffer& b) {
 void CParticleBounceAffector::GetProperties(CObjectProperties* props) {
     if (!props) return;
     CParticleAffector::GetProperties(props);
-    props->AddF("Bounce", "Friction", friction, kReadBack);
-    props->AddF("Bounce", "Resilience", resilience, kReadBack);
-    props->AddF("Bounce", "Cutoff", cutoff, kReadBack);
-    props->AddVec3("Bounce", "Position", position, kReadBack);
+    shaperows::AddBounce(props, *this);
 }
 
 void CParticleBounceAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CParticleAffector::SetProperties(props);
-    if (props->IsModified("Bounce", "Friction")) SetFriction(props->GetValF("Bounce", "Friction"));
-    if (props->IsModified("Bounce", "Resilience"))
-        SetResilience(props->GetValF("Bounce", "Resilience"));
-    if (props->IsModified("Bounce", "Cutoff")) SetCutoff(props->GetValF("Bounce", "Cutoff"));
-    if (props->IsModified("Bounce", "Position"))
-        SetPosition(props->GetValVec3("Bounce", "Position"));
+    shaperows::ReadBounce(props, *this);
 }
 
 // Plane bounce.
 
 bool CPlaneBounceAffector::Crosses(const CParticle* p, float& d0, float& d1) const {
-    const float nc = direction.dot(Centre());
-    d0 = direction.dot(p->position) - nc;
-    d1 = direction.dot(p->position + p->velocity * lastStep) - nc;
-    return d0 * d1 < 0.0f;
+    return shapegeom::CrossesPlane(direction, Centre(), p->position,
+                                   p->position + p->velocity * lastStep, d0, d1);
 }
 
 void CPlaneBounceAffector::BounceParticle(CParticle* p) {
@@ -99,14 +91,8 @@ void CPlaneBounceAffector::SetProperties(CObjectProperties* props) {
 void CRectangleBounceAffector::BounceParticle(CParticle* p) {
     float d0, d1;
     if (!Crosses(p, d0, d1)) return;
-    const float nv = direction.dot(p->velocity);
-    if (nv == 0.0f) return;  // a crossing implies motion along the normal; guard anyway
-    const vector3 hit = p->position + p->velocity * (-d0 / nv);
-    const vector3 l = hit - Centre();
-    const float u = l.x / rectSize.x + 0.5f;
-    const float w = l.z / rectSize.y + 0.5f;
-    // Written so that a NaN (zero-sized rectangle) fails the test.
-    if (!(u >= 0.0f && u <= 1.0f && w >= 0.0f && w <= 1.0f)) return;
+    if (!shapegeom::HitsRectangle(direction, Centre(), p->position, p->velocity, d0, rectSize))
+        return;
     Respond(p->velocity, direction);
 }
 
@@ -144,10 +130,8 @@ void CSphereBounceAffector::BounceParticle(CParticle* p) {
     const float r2 = radius * radius;
     if ((p->position + p->velocity * lastStep - c).lensquared() > r2) return;
     const vector3 rel = p->position - c;
-    const float m = rel.lensquared();
-    const float len = sqrtf(m);
-    const vector3 n = len > 0.001f ? rel / len : vector3(0.0f, 1.0f, 0.0f);
-    if (m > r2) {
+    const vector3 n = shapegeom::OutwardNormal(rel);
+    if (rel.lensquared() > r2) {
         Respond(p->velocity, n);  // entering from outside
         return;
     }

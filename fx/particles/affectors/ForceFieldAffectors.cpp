@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fx/core/ShapeGeometry.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/particles/Record.h"
 #include "fx/particles/affectors/AffectorCommon.h"
@@ -97,8 +98,7 @@ void COrbitPointAffector::SetProperties(CObjectProperties* props) {
 }
 
 vector3 COrbitLineAffector::PullVector(const vector3& p) const {
-    const vector3 q = p - orbitCenter;
-    return orbitAxis * orbitAxis.dot(q) - q;
+    return shapegeom::PullToLine(p, orbitCenter, orbitAxis);
 }
 
 bool COrbitLineAffector::Load(CStoreBuffer& b) {
@@ -139,10 +139,7 @@ void CVortexAffector::AffectParticles(CParticleSystem* system, float dt) {
         const float L = sqrtf(e);
         if (L == 0.0f) continue;                // at the centre: no direction to turn
         const float theta = m / (e + epsilon);  // radians
-        const vector3 u = d / L;
-        const vector3 along = a * a.dot(u);
-        const vector3 w = u - along;
-        p[i].position = vortexCenter + (along + w * cosf(theta) + a.cross(w) * sinf(theta)) * L;
+        p[i].position = vortexCenter + shapegeom::TurnAbout(a, d / L, theta) * L;
     }
 }
 

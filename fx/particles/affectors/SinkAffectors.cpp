@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "fx/core/ShapeGeometry.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/particles/Record.h"
 #include "fx/particles/affectors/AffectorCommon.h"
+#include "fx/particles/affectors/ShapeRows.h"
 
 using affector::kReadBack;
 
@@ -28,22 +30,19 @@ bool CParticleSinkAffector::Save(CStoreBuffer& b) {
 void CParticleSinkAffector::GetProperties(CObjectProperties* props) {
     if (!props) return;
     CParticleAffector::GetProperties(props);
-    props->AddB("Sink", "bKillInside", killInside, kReadBack);
-    props->AddVec3("Sink", "Position", position, kReadBack);
+    shaperows::AddSink(props, *this);
 }
 
 void CParticleSinkAffector::SetProperties(CObjectProperties* props) {
     if (!props) return;
     CParticleAffector::SetProperties(props);
-    if (props->IsModified("Sink", "bKillInside"))
-        SetKillInside(props->GetValB("Sink", "bKillInside"));
-    if (props->IsModified("Sink", "Position")) SetPosition(props->GetValVec3("Sink", "Position"));
+    shaperows::ReadSink(props, *this);
 }
 
 // Plane sink.
 
 bool CPlaneSinkAffector::IsInside(const CParticle* p) const {
-    return direction.dot(p->position) - direction.dot(Centre()) >= 0.0f;
+    return shapegeom::PlaneDistance(direction, Centre(), p->position) >= 0.0f;
 }
 
 bool CPlaneSinkAffector::Load(CStoreBuffer& b) {
@@ -70,13 +69,7 @@ void CPlaneSinkAffector::SetProperties(CObjectProperties* props) {
 // Box sink.
 
 bool CBoxSinkAffector::IsInside(const CParticle* p) const {
-    const vector3 c = Centre();
-    for (int axis = 0; axis < 3; ++axis) {
-        const float half = size[axis] * 0.5f;
-        const float v = p->position[axis];
-        if (v < c[axis] - half || v > c[axis] + half) return false;
-    }
-    return true;
+    return shapegeom::InsideBox(p->position, Centre(), size);
 }
 
 bool CBoxSinkAffector::Load(CStoreBuffer& b) {
@@ -107,7 +100,7 @@ void CBoxSinkAffector::SetProperties(CObjectProperties* props) {
 // Sphere sink.
 
 bool CSphereSinkAffector::IsInside(const CParticle* p) const {
-    return (p->position - Centre()).lensquared() <= radius * radius;
+    return shapegeom::InsideSphere(p->position, Centre(), radius);
 }
 
 bool CSphereSinkAffector::Load(CStoreBuffer& b) {

@@ -34,7 +34,7 @@ struct Look {
 };
 
 // A flame: short-lived, fast and bright, pushed back along -y.
-const Look kEngine = {"flame.png",
+const Look kEngine = {kStockTextureName,
                       90.0f,
                       1.2f,
                       0.25f,
@@ -49,7 +49,7 @@ const Look kEngine = {"flame.png",
                       40};
 
 Look Smoke(float rate, float life, float size, color4 tint) {
-    return {"smoke.png",
+    return {kStockTextureName,
             rate,
             0.15f,
             life,

@@ -2,12 +2,17 @@
 
 class CParticleSystem;
 
-// The particle systems the game loads by file name (effect kinds 0-5), built in code so the
-// asset generator can write them with psysfile::Save. Lengths are in effect units (the game
-// scales every effect by about 61 points per unit when it loads it), times in seconds.
+// The particle systems the game loads by file name (effect kinds 0-5), built in code; the
+// asset generator (fxgen) writes the game's ".psys" files with SaveStockSystems. Lengths are in
+// effect units (the game scales every effect by about 61 points per unit when it loads it), times
+// in seconds.
 namespace psysfile {
 
 constexpr int kStockSystemCount = 6;
+
+// The picture every stock system is drawn with: the soft dot the asset generator writes
+// into the effect textures folder (loaded as "fx_glow.pvr").
+constexpr const char* kStockTextureName = "fx_glow.png";
 
 // "nl_engine.psys", "smoke_missile.psys", ... by kind; null outside 0-5.
 const char* StockSystemFileName(int kind);
