@@ -54,3 +54,25 @@ function(game_test name)
        "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES TIMEOUT 300 ENVIRONMENT [==[${env}]==])\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
+
+# game_java_classes(target SOURCE_DIR dir OUTPUT dir [COMMENT text])
+# Compiles every .java file under SOURCE_DIR into OUTPUT (emptied first), warnings as
+# errors, when the target `target` is built; test binaries that start a JVM put OUTPUT on
+# its class path and depend on the target.
+function(game_java_classes target)
+  cmake_parse_arguments(ARG "" "SOURCE_DIR;OUTPUT;COMMENT" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCE_DIR}/*.java)
+  if(NOT ARG_COMMENT)
+    set(ARG_COMMENT "Compiling the Java classes of ${target}")
+  endif()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E remove_directory ${ARG_OUTPUT}
+    COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror -d ${ARG_OUTPUT} ${sources}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources}
+    COMMENT "${ARG_COMMENT}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS ${stamp})
+endfunction()

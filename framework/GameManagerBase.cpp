@@ -1,13 +1,12 @@
 #include "framework/GameManagerBase.h"
 
-#include <chrono>
-
 #include "framework/AppConfig.h"
 #include "framework/CommonScene.h"
 #include "framework/GameScene.h"
 #include "framework/MenuScene.h"
 #include "framework/TextMessage.h"
 #include "platform/app/Application.h"
+#include "platform/app/Clock.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/storage/UserDefault.h"
@@ -17,7 +16,6 @@
 #include "services/FacebookManager.h"
 
 GameManagerBase* GameManagerBase::instance_ = nullptr;
-double GameManagerBase::fixedClock_ = -1.0;
 
 GameManagerBase::GameManagerBase() { instance_ = this; }
 
@@ -40,14 +38,10 @@ int GameManagerBase::GetTargetPlatform() {
     return static_cast<int>(eng::Application::getTargetPlatform());
 }
 
-double GameManagerBase::GetTimeIntervalSinceOSRefDate() {
-    if (fixedClock_ >= 0.0) return fixedClock_;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(now).count();
-}
+double GameManagerBase::GetTimeIntervalSinceOSRefDate() { return eng::Clock::now(); }
 
 void GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(double seconds) {
-    fixedClock_ = seconds;
+    eng::Clock::setForTesting(seconds);
 }
 
 void GameManagerBase::PreInit() {

@@ -187,10 +187,11 @@ class GameManagerBase {
     // ---- Platform.
     // The application object's target platform code.
     static int GetTargetPlatform();
-    // Wall-clock time in seconds with fractions: the time base of the ad queue, the ad
-    // cool-downs and button repeats.
+    // The platform wall clock (eng::Clock) in seconds with fractions: the time base of the
+    // ad queue, the ad cool-downs and button repeats.
     static double GetTimeIntervalSinceOSRefDate();
-    // Tests fix the clock at `seconds`; a negative value returns to the real clock.
+    // Tests fix the clock at `seconds`; a negative value returns to the real clock. The
+    // same as eng::Clock::setForTesting.
     static void SetTimeIntervalSinceOSRefDateForTesting(double seconds);
 
     // ---- Device and platform queries (Java calls go to the app's utilities class and
@@ -399,5 +400,4 @@ class GameManagerBase {
 
   private:
     static GameManagerBase* instance_;
-    static double fixedClock_;
 };

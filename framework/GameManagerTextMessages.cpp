@@ -29,10 +29,12 @@ TextMessage* GameManagerBase::CreateTextMessage(const std::string& text, const s
 }
 
 void GameManagerBase::FreeTextMessage(TextMessage* message) {
-    // Only an active message moves: freeing one twice must not hand it out twice.
+    if (!message) return;
+    // Always off the screen; but only an active message moves to the free list, so that
+    // freeing one twice (or one the pool never handed out) cannot hand it out twice.
+    message->Cleanup();
     List<TextMessage*>::Iterator node = activeTextMessages.Find(message);
     if (!node) return;
-    message->Cleanup();
     activeTextMessages.Remove(node);
     freeTextMessages.AddAfter(freeTextMessages.tail, message);
 }

@@ -340,19 +340,19 @@ void MenuLayer::UpdatePages(float dt) {
     const auto outOfWrapBounds = [&](float nx) {
         return wrapAround && pageCount >= 2 && (nx > o + w || nx < o - pageCount * w);
     };
+    // Past the wrap bounds the strip moves to the end page's twin at the other end;
+    // WrapJump leaves x and page as they are when the page is not an end page.
+    const auto jumpAcrossWrap = [&](float nx) {
+        WrapJump(page, nx, page);
+        SetPagesX(nx);
+        jumped = true;
+    };
 
     if (flingVelocity != 0.0f) {
         float nx = x + flingVelocity * dt;
         if (outOfWrapBounds(nx)) {
             flingVelocity = 0.0f;
-            float jx = nx;
-            int jp = page;
-            if (WrapJump(page, jx, jp)) {
-                nx = jx;
-                page = jp;
-            }
-            SetPagesX(nx);
-            jumped = true;
+            jumpAcrossWrap(nx);
         } else {
             if (flingVelocity > 0.0f) {
                 flingVelocity -= kFlingDeceleration * dt;
@@ -382,14 +382,7 @@ void MenuLayer::UpdatePages(float dt) {
             const bool movingLeft = x + s > middle;
             float nx = movingLeft ? x - w * dt : x + w * dt;
             if (outOfWrapBounds(nx)) {
-                float jx = nx;
-                int jp = page;
-                if (WrapJump(page, jx, jp)) {
-                    nx = jx;
-                    page = jp;
-                }
-                SetPagesX(nx);
-                jumped = true;
+                jumpAcrossWrap(nx);
             } else {
                 if ((movingLeft && s + nx < middle) || (!movingLeft && s + nx > middle)) {
                     OnPageScrollEnded();

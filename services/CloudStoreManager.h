@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <variant>
 
 // The cloud key-value store of the game services. Its least form: typed values held in
 // memory for the run; the store back ends come with the monetization services. A key
@@ -27,18 +28,20 @@ class CloudStoreManager {
     void Reset() { values_.clear(); }
 
   private:
-    enum class Kind { Bool, Integer, Float, Double, String };
-    struct Value {
-        Kind kind = Kind::Integer;
-        bool boolValue = false;
-        int intValue = 0;
-        float floatValue = 0.0f;
-        double doubleValue = 0.0;
-        std::string stringValue;
-    };
+    // A key holds one value of one type; reading it as another type gives the default.
+    using Value = std::variant<bool, int, float, double, std::string>;
 
     CloudStoreManager() = default;
-    const Value* Find(const std::string& key, Kind kind) const;
+    template <class T>
+    void Set(const std::string& key, const T& value) {
+        values_.insert_or_assign(key, Value(std::in_place_type<T>, value));
+    }
+    template <class T>
+    T Get(const std::string& key, const T& defaultValue) const {
+        auto it = values_.find(key);
+        const T* v = it != values_.end() ? std::get_if<T>(&it->second) : nullptr;
+        return v ? *v : defaultValue;
+    }
 
     std::map<std::string, Value> values_;
 };

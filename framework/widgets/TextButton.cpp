@@ -49,11 +49,9 @@ void TextButton::Setup(eng::Node* parent, int z, int priority, float x, float y,
         getScheduler()->scheduleUpdate(this, priority, false);
         scheduled_ = true;
     }
-    positionTimer_ = 0.0f;
-    positionIntervalMin_ = positionIntervalMax_ = 0.0f;
+    positionInterval_ = RandomInterval();
     amplitudeX_ = amplitudeY_ = 1.0f;
-    rotationTimer_ = 0.0f;
-    rotationIntervalMin_ = rotationIntervalMax_ = 0.0f;
+    rotationInterval_ = RandomInterval();
     baseRotation_ = 0.0f;
     rotationAmplitude_ = 1.0f;
 }
@@ -124,20 +122,16 @@ void TextButton::SetPosition(const eng::Vec2& position) {
 
 void TextButton::SetupRandomPosition(float minInterval, float maxInterval, float amplitudeX,
                                      float amplitudeY) {
-    positionIntervalMin_ = minInterval;
-    positionIntervalMax_ = maxInterval;
     amplitudeX_ = amplitudeX;
     amplitudeY_ = amplitudeY;
-    positionTimer_ = minInterval + (maxInterval - minInterval) * unitRandom();
+    positionInterval_.Start(minInterval, maxInterval, unitRandom());
 }
 
 void TextButton::SetupRandomRotation(float minInterval, float maxInterval, float baseRotation,
                                      float amplitude) {
-    rotationIntervalMin_ = minInterval;
-    rotationIntervalMax_ = maxInterval;
     baseRotation_ = baseRotation;
     rotationAmplitude_ = amplitude;
-    rotationTimer_ = minInterval + (maxInterval - minInterval) * unitRandom();
+    rotationInterval_.Start(minInterval, maxInterval, unitRandom());
 }
 
 bool TextButton::IsPointInside(const eng::Vec2& point) const {
@@ -150,29 +144,19 @@ bool TextButton::IsPointInside(const eng::Vec2& point) const {
 
 void TextButton::update(float dt) {
     if (!label_) return;
-    if (positionIntervalMin_ > 0.0f && positionIntervalMax_ > 0.0f) {
-        positionTimer_ -= dt;
-        if (positionTimer_ <= 0.0f) {
-            float sx = randomSign();
-            float ux = unitRandom();
-            float sy = randomSign();
-            float uy = unitRandom();
-            float ui = unitRandom();
-            label_->setPosition(basePosition_ +
-                                eng::Vec2(sx * amplitudeX_ * ux, sy * amplitudeY_ * uy));
-            positionTimer_ =
-                positionIntervalMin_ + (positionIntervalMax_ - positionIntervalMin_) * ui;
-        }
+    if (positionInterval_.Tick(dt)) {
+        float sx = randomSign();
+        float ux = unitRandom();
+        float sy = randomSign();
+        float uy = unitRandom();
+        label_->setPosition(basePosition_ +
+                            eng::Vec2(sx * amplitudeX_ * ux, sy * amplitudeY_ * uy));
+        positionInterval_.Restart(unitRandom());
     }
-    if (rotationIntervalMin_ > 0.0f && rotationIntervalMax_ > 0.0f) {
-        rotationTimer_ -= dt;
-        if (rotationTimer_ <= 0.0f) {
-            float ua = unitRandom();
-            float s = randomSign();
-            float ui = unitRandom();
-            label_->setRotation(baseRotation_ + s * rotationAmplitude_ * ua);
-            rotationTimer_ =
-                rotationIntervalMin_ + (rotationIntervalMax_ - rotationIntervalMin_) * ui;
-        }
+    if (rotationInterval_.Tick(dt)) {
+        float ua = unitRandom();
+        float s = randomSign();
+        label_->setRotation(baseRotation_ + s * rotationAmplitude_ * ua);
+        rotationInterval_.Restart(unitRandom());
     }
 }

@@ -62,19 +62,37 @@ class TextButton : public eng::Node {
     void update(float dt) override;
 
   private:
+    // A countdown that restarts at a random length in [min, max) seconds; off while either
+    // bound is 0.
+    struct RandomInterval {
+        float remaining = 0.0f;
+        float min = 0.0f;
+        float max = 0.0f;
+        bool IsOn() const { return min > 0.0f && max > 0.0f; }
+        // Counts `dt` seconds down; true once the countdown has run out (never while off).
+        bool Tick(float dt) {
+            if (!IsOn()) return false;
+            remaining -= dt;
+            return remaining <= 0.0f;
+        }
+        // `unit` is a draw in [0, 1) that picks the length.
+        void Restart(float unit) { remaining = min + (max - min) * unit; }
+        void Start(float minSeconds, float maxSeconds, float unit) {
+            min = minSeconds;
+            max = maxSeconds;
+            Restart(unit);
+        }
+    };
+
     eng::Label* label_ = nullptr;  // retained while held
     eng::Vec2 basePosition_;
     float width_ = 0.0f;
     float height_ = 0.0f;
     int align_ = ALIGN_CENTER;
-    float positionTimer_ = 0.0f;
-    float positionIntervalMin_ = 0.0f;
-    float positionIntervalMax_ = 0.0f;
+    RandomInterval positionInterval_;
     float amplitudeX_ = 1.0f;
     float amplitudeY_ = 1.0f;
-    float rotationTimer_ = 0.0f;
-    float rotationIntervalMin_ = 0.0f;
-    float rotationIntervalMax_ = 0.0f;
+    RandomInterval rotationInterval_;
     float baseRotation_ = 0.0f;
     float rotationAmplitude_ = 1.0f;
     bool scheduled_ = false;

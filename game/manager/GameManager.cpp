@@ -22,6 +22,16 @@ constexpr const char* kSpriteSheets[] = {"fx_colorblend.plist", "game.plist", "e
                                          "ui.plist"};
 constexpr const char* kShareLink = "https://www.emberwombatgames.com/nebulalynxunbound";
 
+// Design points per frame pixel along the axis the resolution policy keeps whole.
+float DesignPointsPerFramePixel() {
+    const eng::Director& director = eng::Director::getInstance();
+    const eng::Size& design = director.getDesignResolutionSize();
+    const eng::Size& frame = director.getFrameSize();
+    return director.getResolutionPolicy() == eng::ResolutionPolicy::FIXED_HEIGHT
+               ? design.height / frame.height
+               : design.width / frame.width;
+}
+
 }  // namespace
 
 GameManager::Factories GameManager::Factories::Defaults() {
@@ -209,25 +219,11 @@ void GameManager::VideoAdWatchedNow() { VideoAdWatchedLastTime = GetTimeInterval
 std::string GameManager::GetAppLinkToShare() const { return kShareLink; }
 
 float GameManager::GetContentDeltaTopY() const {
-    if (!notchedPhone) return 0.0f;
-    const eng::Director& director = eng::Director::getInstance();
-    const eng::Size& design = director.getDesignResolutionSize();
-    const eng::Size& frame = director.getFrameSize();
-    const float ratio = director.getResolutionPolicy() == eng::ResolutionPolicy::FIXED_HEIGHT
-                            ? design.height / frame.height
-                            : design.width / frame.width;
-    return ratio * 132.0f;
+    return notchedPhone ? DesignPointsPerFramePixel() * 132.0f : 0.0f;
 }
 
 float GameManager::GetContentDeltaBottomY() const {
-    if (!notchedPhone) return 0.0f;
-    const eng::Director& director = eng::Director::getInstance();
-    const eng::Size& design = director.getDesignResolutionSize();
-    const eng::Size& frame = director.getFrameSize();
-    const float ratio = director.getResolutionPolicy() == eng::ResolutionPolicy::FIXED_HEIGHT
-                            ? design.height / frame.height
-                            : design.width / frame.width;
-    return ratio * 102.0f;
+    return notchedPhone ? DesignPointsPerFramePixel() * 102.0f : 0.0f;
 }
 
 // ---- Music.

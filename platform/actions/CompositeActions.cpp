@@ -18,6 +18,30 @@ DelayTime* DelayTime::create(float duration) {
 
 DelayTime* DelayTime::clone() const { return create(duration_); }
 
+// ---- ActionPair
+
+ActionPair::~ActionPair() {
+    for (FiniteTimeAction* a : actions_)
+        if (a) a->release();
+}
+
+bool ActionPair::holdPair(FiniteTimeAction* one, FiniteTimeAction* two) {
+    if (!one || !two) return false;
+    one->retain();
+    two->retain();
+    actions_[0] = one;
+    actions_[1] = two;
+    return true;
+}
+
+FiniteTimeAction* ActionPair::cloneOf(int half) const {
+    return actions_[half] ? actions_[half]->clone() : nullptr;
+}
+
+FiniteTimeAction* ActionPair::reverseOf(int half) const {
+    return actions_[half] ? actions_[half]->reverse() : nullptr;
+}
+
 // ---- Sequence: a chain of pairs, (((a, b), c), d).
 
 namespace {
@@ -53,27 +77,18 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction
 bool Sequence::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     if (!one || !two) return false;
     ActionInterval::initWithDuration(one->getDuration() + two->getDuration());
-    one->retain();
-    two->retain();
-    actions_[0] = one;
-    actions_[1] = two;
-    return true;
-}
-
-Sequence::~Sequence() {
-    for (FiniteTimeAction* a : actions_)
-        if (a) a->release();
+    return holdPair(one, two);
 }
 
 Sequence* Sequence::clone() const {
-    FiniteTimeAction* a = actions_[0] ? actions_[0]->clone() : nullptr;
-    FiniteTimeAction* b = actions_[1] ? actions_[1]->clone() : nullptr;
+    FiniteTimeAction* a = cloneOf(0);
+    FiniteTimeAction* b = cloneOf(1);
     return a && b ? createWithTwoActions(a, b) : nullptr;
 }
 
 Sequence* Sequence::reverse() const {
-    FiniteTimeAction* a = actions_[1] ? actions_[1]->reverse() : nullptr;
-    FiniteTimeAction* b = actions_[0] ? actions_[0]->reverse() : nullptr;
+    FiniteTimeAction* a = reverseOf(1);
+    FiniteTimeAction* b = reverseOf(0);
     return a && b ? createWithTwoActions(a, b) : nullptr;
 }
 
@@ -149,46 +164,33 @@ bool Spawn::initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two) {
     // Padding turns the shorter half into a sequence, so an instant in it fires once.
     if (d1 > d2) b = Sequence::createWithTwoActions(two, DelayTime::create(d1 - d2));
     if (d2 > d1) a = Sequence::createWithTwoActions(one, DelayTime::create(d2 - d1));
-    if (!a || !b) return false;
-    a->retain();
-    b->retain();
-    one_ = a;
-    two_ = b;
-    return true;
-}
-
-Spawn::~Spawn() {
-    if (one_) one_->release();
-    if (two_) two_->release();
+    return holdPair(a, b);
 }
 
 Spawn* Spawn::clone() const {
-    FiniteTimeAction* a = one_ ? one_->clone() : nullptr;
-    FiniteTimeAction* b = two_ ? two_->clone() : nullptr;
+    FiniteTimeAction* a = cloneOf(0);
+    FiniteTimeAction* b = cloneOf(1);
     return a && b ? createWithTwoActions(a, b) : nullptr;
 }
 
 Spawn* Spawn::reverse() const {
-    FiniteTimeAction* a = one_ ? one_->reverse() : nullptr;
-    FiniteTimeAction* b = two_ ? two_->reverse() : nullptr;
+    FiniteTimeAction* a = reverseOf(0);
+    FiniteTimeAction* b = reverseOf(1);
     return a && b ? createWithTwoActions(a, b) : nullptr;
 }
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    one_->startWithTarget(target);
-    two_->startWithTarget(target);
+    for (FiniteTimeAction* a : actions_) a->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    one_->stop();
-    two_->stop();
+    for (FiniteTimeAction* a : actions_) a->stop();
     ActionInterval::stop();
 }
 
 void Spawn::update(float t) {
-    one_->update(t);
-    two_->update(t);
+    for (FiniteTimeAction* a : actions_) a->update(t);
 }
 
 // ---- Repeat

@@ -16,15 +16,29 @@ class DelayTime : public ActionInterval {
     void update(float) override {}
 };
 
+// Two actions run as one, both retained while held: what Sequence and Spawn share.
+class ActionPair : public ActionInterval {
+  public:
+    ~ActionPair() override;
+
+  protected:
+    // Retains both and holds them as actions_[0] and actions_[1]; false when either is null.
+    bool holdPair(FiniteTimeAction* one, FiniteTimeAction* two);
+    // The halves' clones, or reverses, each null when its half is.
+    FiniteTimeAction* cloneOf(int half) const;
+    FiniteTimeAction* reverseOf(int half) const;
+
+    FiniteTimeAction* actions_[2] = {nullptr, nullptr};
+};
+
 // Runs actions one after the other. The actions are retained.
-class Sequence : public ActionInterval {
+class Sequence : public ActionPair {
   public:
     // Null entries are skipped; an empty list gives null.
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
     bool initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
-    ~Sequence() override;
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -33,30 +47,24 @@ class Sequence : public ActionInterval {
     void update(float t) override;
 
   protected:
-    FiniteTimeAction* actions_[2] = {nullptr, nullptr};
     float split_ = 0.0f;
     int last_ = -1;
     float lastLocal_ = 0.0f;
 };
 
 // Runs actions at the same time; it lasts as long as the longest. The actions are retained.
-class Spawn : public ActionInterval {
+class Spawn : public ActionPair {
   public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
     bool initWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two);
-    ~Spawn() override;
 
     Spawn* clone() const override;
     Spawn* reverse() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-
-  protected:
-    FiniteTimeAction* one_ = nullptr;
-    FiniteTimeAction* two_ = nullptr;
 };
 
 // Runs an action `times` times in a row. The action is retained.

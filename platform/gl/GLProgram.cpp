@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/base/Create.h"
 #include "platform/gl/GLStateCache.h"
 
 namespace eng {
@@ -85,13 +86,9 @@ void main() {
 )";
 
 GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource) {
-    GLProgram* p = new (std::nothrow) GLProgram();
-    if (p && p->initWithByteArrays(vertexSource, fragmentSource) && p->link()) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) GLProgram(), [&](GLProgram* p) {
+        return p->initWithByteArrays(vertexSource, fragmentSource) && p->link();
+    });
 }
 
 GLProgram::~GLProgram() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/base/Create.h"
 #include "platform/gl/Capture.h"
 #include "platform/gl/GLContext.h"
 #include "platform/gl/GLHeaders.h"
@@ -30,23 +31,13 @@ GLView* GLView::create(const std::string& title) {
 }
 
 GLView* GLView::createWithFrameSize(const std::string& title, const Size& frameSize) {
-    GLView* v = new (std::nothrow) GLView();
-    if (v && v->initWindow(title, frameSize)) {
-        v->autorelease();
-        return v;
-    }
-    delete v;
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) GLView(),
+                              [&](GLView* v) { return v->initWindow(title, frameSize); });
 }
 
 GLView* GLView::createHeadless(const Size& frameSize) {
-    GLView* v = new (std::nothrow) GLView();
-    if (v && v->initHeadless(frameSize)) {
-        v->autorelease();
-        return v;
-    }
-    delete v;
-    return nullptr;
+    return initAndAutorelease(new (std::nothrow) GLView(),
+                              [&](GLView* v) { return v->initHeadless(frameSize); });
 }
 
 bool GLView::isDisplayAvailable() {
@@ -63,20 +54,22 @@ GLView::~GLView() { end(); }
 
 bool GLView::initHeadless(const Size& frameSize) {
     headless_ = true;
-    context_.reset(createHeadlessContext(static_cast<int>(frameSize.width),
-                                         static_cast<int>(frameSize.height),
-                                         GLContextAttrs::get()));
-    if (!context_) return false;
-    startNewContext();
-    frameSize_ = frameSize;  // the surface already has this size
-    setFrameSize(frameSize.width, frameSize.height);
-    return true;
+    return adoptContext(
+        createHeadlessContext(static_cast<int>(frameSize.width), static_cast<int>(frameSize.height),
+                              GLContextAttrs::get()),
+        frameSize);
 }
 
 bool GLView::initWindow(const std::string& title, const Size& frameSize) {
     headless_ = false;
-    context_.reset(createWindowContext(title, static_cast<int>(frameSize.width),
-                                       static_cast<int>(frameSize.height), GLContextAttrs::get()));
+    return adoptContext(
+        createWindowContext(title, static_cast<int>(frameSize.width),
+                            static_cast<int>(frameSize.height), GLContextAttrs::get()),
+        frameSize);
+}
+
+bool GLView::adoptContext(GLContext* context, const Size& frameSize) {
+    context_.reset(context);
     if (!context_) return false;
     startNewContext();
     frameSize_ = frameSize;  // the surface already has this size
@@ -112,6 +105,14 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     applyViewport();
 }
 
+const Size& GLView::getDesignResolutionSize() const {
+    return Director::getInstance().getDesignResolutionSize();
+}
+
+ResolutionPolicy GLView::getResolutionPolicy() const {
+    return Director::getInstance().getResolutionPolicy();
+}
+
 Rect GLView::getViewPortRect() const {
     const Director& d = Director::getInstance();
     if (d.getFrameSize() == frameSize_ && d.getViewportWidth() > 0.0f)
@@ -143,7 +144,6 @@ void GLView::swapBuffers() {
 void GLView::attachToDirector() {
     Director& d = Director::getInstance();
     d.setOpenGLView(this);
-    if (!d.getTextureCache()) d.setTextureCache(&TextureCache::getInstance());
     d.setFrameSize(frameSize_);
     d.setDrawHooks(
         [this] {

@@ -49,6 +49,9 @@ class GLView : public Ref {
     // Passes through to the director (fixed width unless a policy is given).
     void setDesignResolutionSize(float width, float height);
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The director's design size (points) and policy.
+    const Size& getDesignResolutionSize() const;
+    ResolutionPolicy getResolutionPolicy() const;
     // The viewport in frame pixels (the whole frame).
     Rect getViewPortRect() const;
     // Frame pixels per design point (the director's window size over the frame size).
@@ -81,6 +84,8 @@ class GLView : public Ref {
     GLView() = default;
     bool initHeadless(const Size& frameSize);
     bool initWindow(const std::string& title, const Size& frameSize);
+    // Takes the new context (null when it could not be made) whose surface is frameSize.
+    bool adoptContext(GLContext* context, const Size& frameSize);
     void applyViewport();
     Vec2 toDesign(float px, float py) const;
 

@@ -11,6 +11,7 @@
 #include "platform/gl/GLView.h"
 #include "platform/gl/Image.h"
 #include "platform/scene/Director.h"
+#include "platform/thread/MainThreadQueue.h"
 
 namespace eng {
 
@@ -111,6 +112,8 @@ void runFrames(GLView* view, int frames, float dt) {
 }
 
 int runApplication(Application& app, const RunOptions& options) {
+    // The thread that runs the frames is the main thread, whoever touched the queue first.
+    MainThreadQueue::instance().bindToCurrentThread();
     app.initGLContextAttrs();
     GLView* view = nullptr;
     const bool wantWindow = !options.headless && GLView::isDisplayAvailable();

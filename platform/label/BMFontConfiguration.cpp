@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/base/Create.h"
 #include "platform/plist/AssetFile.h"
 
 namespace eng {
@@ -104,14 +105,9 @@ void BMFontConfiguration::purgeCache() {
 }
 
 BMFontConfiguration* BMFontConfiguration::createWithString(const std::string& text) {
-    auto* font = new (std::nothrow) BMFontConfiguration();
-    if (!font) return nullptr;
-    if (!font->parse(text.data(), text.size())) {
-        delete font;
-        return nullptr;
-    }
-    font->autorelease();
-    return font;
+    return initAndAutorelease(
+        new (std::nothrow) BMFontConfiguration(),
+        [&](BMFontConfiguration* font) { return font->parse(text.data(), text.size()); });
 }
 
 bool BMFontConfiguration::parse(const char* data, std::size_t size) {

@@ -30,68 +30,53 @@ float randomMinus1To1() {
 
 float clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
 
-float num(const ValueMap& d, const char* key) { return valueForKey(d, key).asFloat(); }
+float num(const ValueMap& d, const std::string& key) { return valueForKey(d, key).asFloat(); }
+
+// The colour under the keys <prefix>Red, <prefix>Green, <prefix>Blue and <prefix>Alpha.
+Color4F color(const ValueMap& d, const std::string& prefix) {
+    return Color4F(num(d, prefix + "Red"), num(d, prefix + "Green"), num(d, prefix + "Blue"),
+                   num(d, prefix + "Alpha"));
+}
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); }
 
 }  // namespace
 
+std::array<std::vector<float>*, ParticleSystemQuad::Particles::kArrayCount>
+ParticleSystemQuad::Particles::arrays() {
+    return {&posX,
+            &posY,
+            &startX,
+            &startY,
+            &r,
+            &g,
+            &b,
+            &a,
+            &dr,
+            &dg,
+            &db,
+            &da,
+            &size,
+            &deltaSize,
+            &rotation,
+            &deltaRotation,
+            &timeToLive,
+            &dirX,
+            &dirY,
+            &radialAccel,
+            &tangentialAccel,
+            &angle,
+            &degreesPerSecond,
+            &radius,
+            &deltaRadius};
+}
+
 void ParticleSystemQuad::Particles::resize(std::size_t n) {
-    for (std::vector<float>* v : {&posX,
-                                  &posY,
-                                  &startX,
-                                  &startY,
-                                  &r,
-                                  &g,
-                                  &b,
-                                  &a,
-                                  &dr,
-                                  &dg,
-                                  &db,
-                                  &da,
-                                  &size,
-                                  &deltaSize,
-                                  &rotation,
-                                  &deltaRotation,
-                                  &timeToLive,
-                                  &dirX,
-                                  &dirY,
-                                  &radialAccel,
-                                  &tangentialAccel,
-                                  &angle,
-                                  &degreesPerSecond,
-                                  &radius,
-                                  &deltaRadius})
-        v->resize(n, 0.0f);
+    for (std::vector<float>* v : arrays()) v->resize(n, 0.0f);
 }
 
 void ParticleSystemQuad::Particles::copy(std::size_t from, std::size_t to) {
-    for (std::vector<float>* v : {&posX,
-                                  &posY,
-                                  &startX,
-                                  &startY,
-                                  &r,
-                                  &g,
-                                  &b,
-                                  &a,
-                                  &dr,
-                                  &dg,
-                                  &db,
-                                  &da,
-                                  &size,
-                                  &deltaSize,
-                                  &rotation,
-                                  &deltaRotation,
-                                  &timeToLive,
-                                  &dirX,
-                                  &dirY,
-                                  &radialAccel,
-                                  &tangentialAccel,
-                                  &angle,
-                                  &degreesPerSecond,
-                                  &radius,
-                                  &deltaRadius})
-        (*v)[to] = (*v)[from];
+    for (std::vector<float>* v : arrays()) (*v)[to] = (*v)[from];
 }
 
 ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
@@ -151,14 +136,10 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
     const Value& finish = valueForKey(d, "finishParticleSize");
     endSize_ = finish.isNull() ? START_SIZE_EQUAL_TO_END_SIZE : finish.asFloat();
     endSizeVar_ = num(d, "finishParticleSizeVariance");
-    startColor_ = Color4F(num(d, "startColorRed"), num(d, "startColorGreen"),
-                          num(d, "startColorBlue"), num(d, "startColorAlpha"));
-    startColorVar_ = Color4F(num(d, "startColorVarianceRed"), num(d, "startColorVarianceGreen"),
-                             num(d, "startColorVarianceBlue"), num(d, "startColorVarianceAlpha"));
-    endColor_ = Color4F(num(d, "finishColorRed"), num(d, "finishColorGreen"),
-                        num(d, "finishColorBlue"), num(d, "finishColorAlpha"));
-    endColorVar_ = Color4F(num(d, "finishColorVarianceRed"), num(d, "finishColorVarianceGreen"),
-                           num(d, "finishColorVarianceBlue"), num(d, "finishColorVarianceAlpha"));
+    startColor_ = color(d, "startColor");
+    startColorVar_ = color(d, "startColorVariance");
+    endColor_ = color(d, "finishColor");
+    endColorVar_ = color(d, "finishColorVariance");
     startSpin_ = num(d, "rotationStart");
     startSpinVar_ = num(d, "rotationStartVariance");
     endSpin_ = num(d, "rotationEnd");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,11 @@ class ParticleSystemQuad : public Node {
         std::vector<float> angle, degreesPerSecond, radius, deltaRadius;
         void resize(std::size_t n);
         void copy(std::size_t from, std::size_t to);
+
+      private:
+        // Every per-particle array, so that sizing and slot moves cannot miss one.
+        static constexpr std::size_t kArrayCount = 25;
+        std::array<std::vector<float>*, kArrayCount> arrays();
     };
 
     void addParticles(int count);

@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/gl/Capture.h"
+#include "platform/gl/TextureCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/thread/MainThreadQueue.h"
 
@@ -20,6 +22,9 @@ Director& Director::getInstance() {
 }
 
 Director::Director() {
+    // The director is made on the main thread; a kit thread that touched the queue first
+    // must not stay "main".
+    MainThreadQueue::instance().bindToCurrentThread();
     // Built before the director, so destroyed after it: end() at exit still drains.
     AutoreleasePool::getInstance();
     modelViewStack_.reserve(16);
@@ -92,6 +97,9 @@ void Director::mainLoop(float dt) {
     if (runningScene_) runningScene_->visit(&renderer_, Mat4::IDENTITY, 0);
     renderer_.render();
     if (afterDraw_) afterDraw_();
+    // A view serves the captures after its swap; without one the frame is done here (no
+    // context: the captures report failure).
+    if (!glView_) serveScreenCaptures();
 
     AutoreleasePool::getInstance().clear();
     ++totalFrames_;
@@ -129,6 +137,7 @@ void Director::end() {
 
 void Director::reset() {
     end();
+    MainThreadQueue::instance().bindToCurrentThread();
     beforeDraw_ = nullptr;
     afterDraw_ = nullptr;
     displayStats_ = false;
@@ -141,6 +150,10 @@ void Director::reset() {
     glView_ = nullptr;
     textureCache_ = nullptr;
     updateGeometry();
+}
+
+TextureCache* Director::getTextureCache() const {
+    return textureCache_ ? textureCache_ : &TextureCache::getInstance();
 }
 
 // ---- Model-view stack

@@ -122,7 +122,8 @@ class Director {
     void setOpenGLView(GLView* view) { glView_ = view; }
     GLView* getOpenGLView() const { return glView_; }
     void setTextureCache(TextureCache* cache) { textureCache_ = cache; }
-    TextureCache* getTextureCache() const { return textureCache_; }
+    // The one set, else the process-wide texture cache: never null.
+    TextureCache* getTextureCache() const;
 
   private:
     Director();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "platform/base/Create.h"
 #include "platform/sprites/Animation.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteFrame.h"
@@ -10,14 +11,8 @@
 namespace eng {
 
 Animate* Animate::create(Animation* animation) {
-    auto* a = new (std::nothrow) Animate();
-    if (!a) return nullptr;
-    if (!a->initWithAnimation(animation)) {
-        delete a;
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+    return initAndAutorelease(new (std::nothrow) Animate(),
+                              [&](Animate* a) { return a->initWithAnimation(animation); });
 }
 
 Animate::~Animate() {

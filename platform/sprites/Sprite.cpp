@@ -171,12 +171,14 @@ void Sprite::setTextureCoords(const Rect& rect) {
     float atlasHeight = static_cast<float>(tex->getPixelsHigh());
     if (atlasWidth <= 0 || atlasHeight <= 0) return;
 
+    // A region stored turned clockwise is rect.height wide and rect.width high in the atlas.
+    const float regionWidth = rectRotated_ ? rect.size.height : rect.size.width;
+    const float regionHeight = rectRotated_ ? rect.size.width : rect.size.height;
+    float left = rect.origin.x / atlasWidth;
+    float right = (rect.origin.x + regionWidth) / atlasWidth;
+    float top = rect.origin.y / atlasHeight;
+    float bottom = (rect.origin.y + regionHeight) / atlasHeight;
     if (rectRotated_) {
-        // Stored turned clockwise: the region is rect.height wide and rect.width high.
-        float left = rect.origin.x / atlasWidth;
-        float right = (rect.origin.x + rect.size.height) / atlasWidth;
-        float top = rect.origin.y / atlasHeight;
-        float bottom = (rect.origin.y + rect.size.width) / atlasHeight;
         if (flippedX_) std::swap(top, bottom);
         if (flippedY_) std::swap(left, right);
         quad_.bl.texCoords = {left, top};
@@ -184,10 +186,6 @@ void Sprite::setTextureCoords(const Rect& rect) {
         quad_.tl.texCoords = {right, top};
         quad_.tr.texCoords = {right, bottom};
     } else {
-        float left = rect.origin.x / atlasWidth;
-        float right = (rect.origin.x + rect.size.width) / atlasWidth;
-        float top = rect.origin.y / atlasHeight;
-        float bottom = (rect.origin.y + rect.size.height) / atlasHeight;
         if (flippedX_) std::swap(left, right);
         if (flippedY_) std::swap(top, bottom);
         quad_.bl.texCoords = {left, bottom};

@@ -48,10 +48,7 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
     assignRetained(texture_, texture);
     textureFile_.clear();
     loadTried_ = true;
-    rect_ = rect;
-    rotated_ = rotated;
-    offset_ = offset;
-    originalSize_ = originalSize;
+    setRegion(rect, rotated, offset, originalSize);
     return true;
 }
 
@@ -61,11 +58,16 @@ bool SpriteFrame::initWithTextureFilename(const std::string& textureFile, const 
     assignRetained(texture_, static_cast<Texture2D*>(nullptr));
     textureFile_ = textureFile;
     loadTried_ = false;
+    setRegion(rect, rotated, offset, originalSize);
+    return true;
+}
+
+void SpriteFrame::setRegion(const Rect& rect, bool rotated, const Vec2& offset,
+                            const Size& originalSize) {
     rect_ = rect;
     rotated_ = rotated;
     offset_ = offset;
     originalSize_ = originalSize;
-    return true;
 }
 
 SpriteFrame::~SpriteFrame() {

@@ -53,6 +53,8 @@ class SpriteFrame : public Ref {
     SpriteFrame() = default;
 
   private:
+    void setRegion(const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+
     Texture2D* texture_ = nullptr;  // retained
     std::string textureFile_;
     bool loadTried_ = false;

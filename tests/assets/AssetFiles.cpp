@@ -7,12 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/AssetDir.h"
+
 namespace assettest {
 
-std::string assetDir() {
-    const char* dir = std::getenv("GAME_ASSET_DIR");
-    return dir ? dir : "";
-}
+std::string assetDir() { return testsupport::GeneratedAssetDir(); }
 
 std::string assetPath(const std::string& name) { return assetDir() + "/" + name; }
 

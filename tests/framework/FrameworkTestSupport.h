@@ -24,40 +24,14 @@
 #include "services/AdManager.h"
 #include "services/EWGAdLayer.h"
 #include "services/FacebookManager.h"
+#include "tests/framework/FrameworkState.h"
+#include "tests/support/TempDir.h"
 
 namespace fwtest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A fresh folder under /tmp, removed with its contents.
-class TempDir {
-  public:
-    TempDir() {
-        char pattern[] = "/tmp/framework_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made ? std::string(made) + "/" : std::string("/tmp/");
-    }
-    ~TempDir() {
-        std::string cmd = "rm -rf '" + path_ + "'";
-        if (path_.size() > 6 && std::system(cmd.c_str()) != 0) std::perror("rm");
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + name; }
-    std::string write(const std::string& name, const std::string& content) const {
-        std::string full = file(name);
-        if (FILE* f = std::fopen(full.c_str(), "wb")) {
-            std::fwrite(content.data(), 1, content.size(), f);
-            std::fclose(f);
-        }
-        return full;
-    }
-
-  private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 // The concrete manager the tests drive: records the hooks the base calls on itself.
 class TestGameManager : public GameManagerBase {
@@ -173,25 +147,12 @@ class FrameworkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         srand48(7);
-        eng::Director::getInstance().reset();
-        eng::Application::setTargetPlatform(eng::Application::Platform::OS_ANDROID);
-        eng::AudioEngine::getInstance()->setSilent(true);
-        eng::AudioEngine::getInstance()->clearCallLog();
-        eng::UserDefault::getInstance()->setStorePath(dir_.file("store.kvs"));
-        LocalizationManager::Instance()->Reset();
-        AppConfig::Instance()->ResetToDefaults();
-        AdManager::Instance()->Reset();
-        FacebookManager::Instance()->Reset();
+        ResetFrameworkState(dir_.file("store.kvs"));
         manager_ = new TestGameManager();
     }
     void TearDown() override {
         eng::Director::getInstance().reset();
-        if (manager_) {
-            manager_->FreeAllTextMessages();
-            manager_->ReleaseAllTextMessages();
-            if (manager_->crossPromotionLayer) manager_->crossPromotionLayer->release();
-        }
-        delete manager_;
+        DeleteGameManager(manager_);
         eng::Application::resetTargetPlatform();
         eng::AudioEngine::getInstance()->clearCallLog();
     }

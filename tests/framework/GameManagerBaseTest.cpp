@@ -4,6 +4,7 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/app/Clock.h"
 #include "platform/thread/MainThreadQueue.h"
 #include "tests/framework/FrameworkTestSupport.h"
 
@@ -167,6 +168,18 @@ TEST_F(GameManagerBaseTest, ClockIsWallTimeUnlessFixed) {
     EXPECT_DOUBLE_EQ(GameManagerBase::GetTimeIntervalSinceOSRefDate(), 1234.5);
     GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(-1.0);
     EXPECT_GE(GameManagerBase::GetTimeIntervalSinceOSRefDate(), now);
+}
+
+// The manager has no clock of its own: it reads the platform's, in both directions.
+TEST_F(GameManagerBaseTest, ClockIsThePlatformWallClock) {
+    eng::Clock::setForTesting(86400.25);
+    EXPECT_DOUBLE_EQ(GameManagerBase::GetTimeIntervalSinceOSRefDate(), 86400.25);
+    GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(12.5);
+    EXPECT_DOUBLE_EQ(eng::Clock::now(), 12.5);
+    eng::Clock::resetForTesting();
+    const double before = static_cast<double>(time(nullptr));
+    EXPECT_GE(GameManagerBase::GetTimeIntervalSinceOSRefDate(), before);
+    EXPECT_LT(eng::Clock::now(), before + 5.0);
 }
 
 TEST_F(GameManagerBaseTest, EventsFromOtherThreadsWaitForTheMainThread) {

@@ -2,49 +2,23 @@
 
 #include <set>
 
-#include "framework/GameScene.h"
-#include "framework/MenuScene.h"
 #include "platform/sprites/Sprite.h"
-#include "tests/framework/FrameworkTestSupport.h"
+#include "tests/framework/ThreeScenesFixture.h"
 
 namespace fwtest {
 namespace {
 
-// The three scenes as the game builds them: the loading scene, the menu scene with its
-// base menu (tag 0, the default) and the background layer, the game scene with its play
-// layer (tag 0).
-class SceneSwitchTest : public FrameworkTest {
+// The three scenes with a background layer "bg" in the menu scene; every hook also notes
+// which scene was running when it ran.
+class SceneSwitchTest : public ThreeScenesTest {
   protected:
     void SetUp() override {
-        FrameworkTest::SetUp();
-        loading_ = CommonScene::create();
-        menu_ = MenuScene::create();
-        game_ = GameScene::create();
-        for (CommonScene* s :
-             {loading_, static_cast<CommonScene*>(menu_), static_cast<CommonScene*>(game_)})
-            s->retain();
-        mainMenu_ = RecordingCommonLayer::make("menu", &log_);
-        mainMenu_->setVisible(false);
-        mainMenu_->setTag(0);
-        menu_->addChild(mainMenu_, 0);
-        menu_->defaultLayerTag = 0;
+        ThreeScenesTest::SetUp();
         bg_ = RecordingCommonLayer::make("bg", &log_);
         bg_->wantTouch = false;
         menu_->AddBackgroundLayer(bg_, -1);
-        play_ = RecordingGameLayer::make("play", &log_);
-        game_->AddGameLayer(play_, 0, 0);
-        manager_->loadingScene = loading_;
-        manager_->menuScene = menu_;
-        manager_->gameScene = game_;
-        // Every hook also notes which scene was running when it ran.
         for (auto* l : {mainMenu_, bg_}) l->onNote = [this](const std::string&) { NoteRunning(); };
         play_->onNote = [this](const std::string&) { NoteRunning(); };
-    }
-    void TearDown() override {
-        FrameworkTest::TearDown();  // ends the running scene first
-        for (CommonScene* s :
-             {loading_, static_cast<CommonScene*>(menu_), static_cast<CommonScene*>(game_)})
-            s->release();
     }
 
     void NoteRunning() {
@@ -53,12 +27,7 @@ class SceneSwitchTest : public FrameworkTest {
     }
     eng::Scene* Running() const { return eng::Director::getInstance().getRunningScene(); }
 
-    CommonScene* loading_ = nullptr;
-    MenuScene* menu_ = nullptr;
-    GameScene* game_ = nullptr;
-    RecordingCommonLayer* mainMenu_ = nullptr;
     RecordingCommonLayer* bg_ = nullptr;
-    RecordingGameLayer* play_ = nullptr;
     std::vector<int> running_;  // scene id running at each noted hook
 };
 

@@ -183,6 +183,32 @@ TEST_F(TextMessageTest, FreeingAMessageTwiceDoesNotHandItOutTwice) {
     EXPECT_NE(b, m);
 }
 
+// Freeing always takes the text off the screen, even for a message the pool does not hold
+// as active; such a message is not taken into the pool.
+TEST_F(TextMessageTest, FreeingAMessageOutsideThePoolStillTakesItOffTheScreen) {
+    TextMessage* pooled = Make();
+    TextMessage* outside = TextMessage::create();
+    ASSERT_NE(outside, nullptr);
+    outside->retain();
+    ASSERT_TRUE(outside->Setup("CD", eng::Vec2(10, 20), 2.0f, parent_, 4));
+    ASSERT_EQ(parent_->getChildrenCount(), 2u);
+
+    manager_->FreeTextMessage(outside);
+    EXPECT_EQ(outside->GetLabel()->getParent(), nullptr);
+    EXPECT_EQ(parent_->getChildrenCount(), 1u);
+    EXPECT_EQ(Values(manager_->activeTextMessages), std::vector<TextMessage*>{pooled});
+    EXPECT_TRUE(manager_->freeTextMessages.IsEmpty());
+    Step(30);  // 0.5 s: its update was stopped, so it does not free itself again
+    EXPECT_FLOAT_EQ(outside->GetElapsed(), 0.0f);
+
+    // A message already in the free list: cleaned again, still listed once.
+    manager_->FreeTextMessage(pooled);
+    manager_->FreeTextMessage(pooled);
+    EXPECT_EQ(Values(manager_->freeTextMessages), std::vector<TextMessage*>{pooled});
+    outside->Destroy();
+    outside->release();
+}
+
 TEST_F(TextMessageTest, FreeAllGoesNewestFirstAndReleaseAllDestroys) {
     TextMessage* a = Make();
     TextMessage* b = Make();

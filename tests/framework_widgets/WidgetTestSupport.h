@@ -8,6 +8,7 @@
 #include "platform/gl/Texture2D.h"
 #include "platform/label/BMFontConfiguration.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace widgettest {
 
@@ -36,20 +37,15 @@ inline std::string fontText() {
 class AssetDir {
   public:
     AssetDir() {
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        oldPaths_ = files->getSearchPaths();
         writeText(dir_.file("font.fnt"), fontText());
-        files->addSearchPath(dir_.path(), true);
+        eng::FileUtils::getInstance()->addSearchPath(dir_.path(), true);
     }
-    ~AssetDir() {
-        eng::FileUtils::getInstance()->setSearchPaths(oldPaths_);
-        eng::BMFontConfiguration::purgeCache();
-    }
+    ~AssetDir() { eng::BMFontConfiguration::purgeCache(); }
     std::string file(const std::string& name) const { return dir_.file(name); }
 
   private:
+    testsupport::SavedSearchPaths paths_;  // put back last, after the folder is gone
     rendertest::TempDir dir_;
-    std::vector<std::string> oldPaths_;
 };
 
 // A texture with a size but no GL object, for sprites and frames without a context.

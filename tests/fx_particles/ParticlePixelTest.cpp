@@ -12,8 +12,6 @@
 #include "fx/particles/ParticleBuffers.h"
 #include "fx/particles/ParticleSystem.h"
 #include "platform/files/FileUtils.h"
-#include "platform/gl/GLProgramCache.h"
-#include "platform/gl/GLProgramState.h"
 #include "platform/gl/Texture2D.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/renderer/Renderer.h"
@@ -21,6 +19,7 @@
 #include "platform/sprites/Sprite.h"
 #include "tests/fx_particles/RecordWriter.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace {
 
@@ -32,10 +31,7 @@ class ParticlePixels : public rendertest::GLTest {
         InitParticleBuffers();
         white_ = rendertest::makeSolidTexture(eng::Color4B::WHITE);
         ASSERT_NE(white_, nullptr);
-        node_ = new eng::Node();
-        node_->init();
-        node_->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
-            eng::GLProgramCache::POSITION_TEXTURE_COLOR));
+        node_ = rendertest::newTexturedQuadNode();
         ASSERT_NE(node_->getGLProgramState(), nullptr);
     }
     void TearDown() override {
@@ -133,42 +129,14 @@ TEST_F(ParticlePixels, TickedSystemDrawsItsEmittedParticles) {
     ps.material.Destroy();
 }
 
-// A version-3 .pvr file of w x h RGBA8888 pixels of one colour, laid out by hand: the 52-byte
-// header (version, flags, format "rgba" 8888, colour space, channel type, height, width,
-// depth, surfaces, faces, mipmaps, metadata size), then the rows.
-bool WritePvr(const std::string& path, int w, int h, const unsigned char rgba[4]) {
-    std::vector<unsigned char> bytes;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    u32(0x03525650);
-    u32(0);
-    bytes.insert(bytes.end(), {'r', 'g', 'b', 'a', 8, 8, 8, 8});
-    u32(0);
-    u32(0);
-    u32(static_cast<uint32_t>(h));
-    u32(static_cast<uint32_t>(w));
-    u32(1);
-    u32(1);
-    u32(1);
-    u32(1);
-    u32(0);
-    for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), rgba, rgba + 4);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 TEST_F(ParticlePixels, LoadedSystemDrawsWithThePvrOfItsPngName) {
     rendertest::TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     std::filesystem::create_directories(dir.file("fxtextures"));
     const unsigned char green[4] = {0, 255, 0, 255};
-    ASSERT_TRUE(WritePvr(dir.file("fxtextures/glow.pvr"), 4, 4, green));
-    eng::FileUtils* files = eng::FileUtils::getInstance();
-    const std::vector<std::string> saved = files->getSearchPaths();
-    files->addSearchPath(dir.file("fxtextures"));
+    ASSERT_TRUE(rendertest::writeSolidPvr(dir.file("fxtextures/glow.pvr"), 4, 4, green));
+    const testsupport::SavedSearchPaths paths;  // put back when the test ends
+    eng::FileUtils::getInstance()->addSearchPath(dir.file("fxtextures"));
 
     using namespace recordtest;
     CStoreBuffer b;
@@ -179,9 +147,7 @@ TEST_F(ParticlePixels, LoadedSystemDrawsWithThePvrOfItsPngName) {
     L(b, 0);
     L(b, 0);
     CParticleSystem ps;
-    const bool loaded = ps.Load(b);
-    files->setSearchPaths(saved);
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(ps.Load(b));
     EXPECT_STREQ(ps.material.layers[0].textureName, "glow.pvr");
     ASSERT_NE(ps.material.layers[0].sprite, nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/files/FileUtils.h"
 #include "tests/fx_system/FXTestSupport.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace {
 
@@ -53,17 +55,14 @@ class FXFiles : public ::testing::Test {
     }
     void SetUp() override {
         ASSERT_TRUE(written_) << "the fixture writer failed";
-        files_ = eng::FileUtils::getInstance();
-        saved_ = files_->getSearchPaths();
-        files_->setSearchPaths({dir_->path()});
+        paths_.emplace(std::vector<std::string>{dir_->path()});
     }
-    void TearDown() override { files_->setSearchPaths(saved_); }
+    void TearDown() override { paths_.reset(); }
     std::string Path(const char* name) const { return dir_->file(name); }
 
     static rendertest::TempDir* dir_;
     static bool written_;
-    eng::FileUtils* files_ = nullptr;
-    std::vector<std::string> saved_;
+    std::optional<testsupport::SavedSearchPaths> paths_;
 };
 
 rendertest::TempDir* FXFiles::dir_ = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,14 @@
 #include "fx/particles/ParticleSystem.h"
 #include "fx/system/EffectFileLoader.h"
 #include "platform/files/FileUtils.h"
-#include "platform/gl/GLProgramCache.h"
-#include "platform/gl/GLProgramState.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/renderer/Renderer.h"
 #include "platform/scene/Node.h"
 #include "platform/sprites/Sprite.h"
 #include "tests/fx_system/FXTestSupport.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/AssetDir.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace {
 
@@ -68,20 +69,14 @@ const char* const kTrails[] = {"nl_engine.psys",     "smoke_missile.psys", "smok
 class GeneratedEffects : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* dir = std::getenv("GAME_ASSET_DIR");
-        root_ = dir ? dir : "";
-        if (root_.empty() || !eng::FileUtils::getInstance()->isFileExist(root_ + "/fx/explo1.fx"))
-            GTEST_SKIP() << "no generated effects under " << root_;
-        files_ = eng::FileUtils::getInstance();
-        saved_ = files_->getSearchPaths();
-        files_->setSearchPaths({root_ + "/fx", root_ + "/psys", root_ + "/fxtextures"});
+        root_ = testsupport::GeneratedAssetDir("fx/explo1.fx");
+        if (root_.empty()) GTEST_SKIP() << "no generated effects under GAME_ASSET_DIR";
+        paths_.emplace(
+            std::vector<std::string>{root_ + "/fx", root_ + "/psys", root_ + "/fxtextures"});
     }
-    void TearDown() override {
-        if (files_) files_->setSearchPaths(saved_);
-    }
+    void TearDown() override { paths_.reset(); }
     std::string root_;
-    eng::FileUtils* files_ = nullptr;
-    std::vector<std::string> saved_;
+    std::optional<testsupport::SavedSearchPaths> paths_;
 };
 
 // Plays the effect at 60 frames a second, as the wrapper does (scaled by 61.29 first).
@@ -144,27 +139,19 @@ class GeneratedPixels : public rendertest::GLTest {
     void SetUp() override {
         GLTest::SetUp();
         if (HasFatalFailure()) return;
-        const char* dir = std::getenv("GAME_ASSET_DIR");
-        root_ = dir ? dir : "";
-        if (root_.empty() || !eng::FileUtils::getInstance()->isFileExist(root_ + "/fx/explo1.fx"))
-            GTEST_SKIP() << "no generated effects under " << root_;
-        files_ = eng::FileUtils::getInstance();
-        saved_ = files_->getSearchPaths();
-        files_->setSearchPaths({root_ + "/fx", root_ + "/fxtextures"});
+        root_ = testsupport::GeneratedAssetDir("fx/explo1.fx");
+        if (root_.empty()) GTEST_SKIP() << "no generated effects under GAME_ASSET_DIR";
+        paths_.emplace(std::vector<std::string>{root_ + "/fx", root_ + "/fxtextures"});
         InitParticleBuffers();
-        node_ = new eng::Node();
-        node_->init();
-        node_->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
-            eng::GLProgramCache::POSITION_TEXTURE_COLOR));
+        node_ = rendertest::newTexturedQuadNode();
     }
     void TearDown() override {
-        if (files_) files_->setSearchPaths(saved_);
+        paths_.reset();
         if (node_) node_->release();
         GLTest::TearDown();
     }
     std::string root_;
-    eng::FileUtils* files_ = nullptr;
-    std::vector<std::string> saved_;
+    std::optional<testsupport::SavedSearchPaths> paths_;
     eng::Node* node_ = nullptr;
 };
 
@@ -173,11 +160,7 @@ TEST_F(GeneratedPixels, ExplosionLightsUpAroundWhereItPlays) {
     ASSERT_NE(fx, nullptr);
     fx->ScaleFXSystem(61.29f);
     fx->SetPosWorldSpace(vector3(384, 512, 0));
-    fx->cameraRight = vector3(1, 0, 0);
-    fx->cameraUp = vector3(0, 1, 0);
-    fx->cameraView = vector3(0, 0, 1);
-    fx->Restart(true);
-    fx->Play();
+    fxtest::PlayFacingTheScreen(*fx);
     srand48(8);
     for (int i = 0; i < 6; ++i) fx->Tick(1.0f / 60.0f);
     clearTo(0, 0, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,6 @@
 #include "fx/particles/ParticleSystem.h"
 #include "fx/system/EffectFileLoader.h"
 #include "platform/files/FileUtils.h"
-#include "platform/gl/GLProgramCache.h"
-#include "platform/gl/GLProgramState.h"
 #include "platform/gl/Texture2D.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/renderer/Renderer.h"
@@ -21,27 +20,9 @@
 #include "platform/sprites/Sprite.h"
 #include "tests/fx_system/FXTestSupport.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/SavedSearchPaths.h"
 
 namespace {
-
-// A version-3 .pvr of w x h RGBA8888 pixels of one colour: the 52-byte header (version,
-// flags, format "rgba" 8888, colour space, channel type, height, width, depth, surfaces,
-// faces, mipmaps, metadata size), then the rows.
-bool WritePvr(const std::string& path, int w, int h, const unsigned char rgba[4]) {
-    std::vector<unsigned char> bytes;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    u32(0x03525650);
-    u32(0);
-    bytes.insert(bytes.end(), {'r', 'g', 'b', 'a', 8, 8, 8, 8});
-    for (uint32_t v : {0u, 0u, uint32_t(h), uint32_t(w), 1u, 1u, 1u, 1u, 0u}) u32(v);
-    for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), rgba, rgba + 4);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
 
 class FXPixels : public rendertest::GLTest {
   protected:
@@ -49,29 +30,23 @@ class FXPixels : public rendertest::GLTest {
         GLTest::SetUp();
         if (HasFatalFailure()) return;
         InitParticleBuffers();
-        node_ = new eng::Node();
-        node_->init();
-        node_->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
-            eng::GLProgramCache::POSITION_TEXTURE_COLOR));
-        files_ = eng::FileUtils::getInstance();
-        saved_ = files_->getSearchPaths();
-        files_->setSearchPaths({dir_.path()});
+        node_ = rendertest::newTexturedQuadNode();
+        paths_.emplace(std::vector<std::string>{dir_.path()});
     }
     void TearDown() override {
-        files_->setSearchPaths(saved_);
+        paths_.reset();
         if (node_) node_->release();
         GLTest::TearDown();
     }
 
     rendertest::TempDir dir_;
     eng::Node* node_ = nullptr;
-    eng::FileUtils* files_ = nullptr;
-    std::vector<std::string> saved_;
+    std::optional<testsupport::SavedSearchPaths> paths_;
 };
 
 TEST_F(FXPixels, LoadedEffectDrawsWhereItStands) {
     const unsigned char white[4] = {255, 255, 255, 255};
-    ASSERT_TRUE(WritePvr(dir_.file("dot.pvr"), 4, 4, white));
+    ASSERT_TRUE(rendertest::writeSolidPvr(dir_.file("dot.pvr"), 4, 4, white));
 
     // One endless stage holding a particle system that keeps a red blob at its centre.
     CFXSystemObject built;
@@ -101,11 +76,7 @@ TEST_F(FXPixels, LoadedEffectDrawsWhereItStands) {
     CParticleSystem* loaded = fx->GetStage(0)->GetObject(0)->GetParticleSystem();
     ASSERT_NE(loaded->material.layers[0].sprite, nullptr);
     fx->SetPosWorldSpace(vector3(300.0f, 600.0f, 0.0f));
-    fx->cameraRight = vector3(1, 0, 0);
-    fx->cameraUp = vector3(0, 1, 0);
-    fx->cameraView = vector3(0, 0, 1);
-    fx->Restart(true);
-    fx->Play();
+    fxtest::PlayFacingTheScreen(*fx);
     srand48(2);
     for (int i = 0; i < 4; ++i) fx->Tick(1.0f / 60.0f);
     ASSERT_GT(loaded->GetNumParticles(), 0);

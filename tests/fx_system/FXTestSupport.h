@@ -48,4 +48,14 @@ inline void ExpectVec(const vector3& v, float x, float y, float z, float tol = 1
     EXPECT_NEAR(v.z, z, tol);
 }
 
+// Turns the system to face the screen (camera right +x, up +y, looking along +z) and plays
+// it from the start.
+inline void PlayFacingTheScreen(CFXSystemObject& fx) {
+    fx.cameraRight = vector3(1, 0, 0);
+    fx.cameraUp = vector3(0, 1, 0);
+    fx.cameraView = vector3(0, 0, 1);
+    fx.Restart(true);
+    fx.Play();
+}
+
 }  // namespace fxtest

@@ -158,6 +158,47 @@ TEST_F(GameManagerTest, TheBackgroundLayerMovesWithEverySceneSwitch) {
     EXPECT_TRUE(manager_->IsGamePaused());
 }
 
+// The director changes scenes only at the end of a frame: a second switch in the same
+// frame must still find the layer where the first one put it.
+TEST_F(GameManagerTest, TwoSwitchesInOneFrameLeaveTheBackgroundInTheLastScene) {
+    LaunchToMenu();
+    BackgroundLayer* bg = manager_->backgroundLayer;
+    manager_->RunSceneWithId(2, -1);
+    manager_->RunSceneWithId(1, -1);
+    EXPECT_EQ(bg->getParent(), manager_->menuScene);
+    EXPECT_EQ(manager_->menuScene->GetBackgroundLayer(), bg);
+    EXPECT_EQ(manager_->gameScene->GetBackgroundLayer(), nullptr);
+    Step();
+    ASSERT_EQ(Running(), manager_->menuScene);
+    EXPECT_EQ(bg->getParent(), manager_->menuScene);
+    EXPECT_TRUE(bg->isVisible());
+
+    manager_->RunSceneWithId(1, -1);
+    manager_->RunSceneWithId(2, -1);
+    Step();
+    ASSERT_EQ(Running(), manager_->gameScene);
+    EXPECT_EQ(bg->getParent(), manager_->gameScene);
+    EXPECT_EQ(manager_->gameScene->GetBackgroundLayer(), bg);
+    EXPECT_EQ(manager_->menuScene->GetBackgroundLayer(), nullptr);
+    EXPECT_TRUE(bg->isVisible());
+}
+
+// An unknown id changes nothing: the running menu keeps its shown background.
+TEST_F(GameManagerTest, AnUnknownSceneIdLeavesTheBackgroundInPlace) {
+    LaunchToMenu();
+    BackgroundLayer* bg = manager_->backgroundLayer;
+    const int hides = bg->hideCount;
+    for (int id : {3, -1, 99}) {
+        manager_->RunSceneWithId(id, -1);
+        Step();
+        EXPECT_EQ(Running(), manager_->menuScene) << id;
+        EXPECT_EQ(bg->getParent(), manager_->menuScene) << id;
+        EXPECT_EQ(manager_->menuScene->GetBackgroundLayer(), bg) << id;
+        EXPECT_TRUE(bg->isVisible()) << id;
+    }
+    EXPECT_EQ(bg->hideCount, hides);
+}
+
 TEST_F(GameManagerTest, TheMusicTable) {
     manager_->PlayMenuMusic();
     EXPECT_EQ(manager_->musicAudioId, GameManagerBase::kMusicAudioId);

@@ -28,40 +28,18 @@
 #include "services/AdManager.h"
 #include "services/EWGAdLayer.h"
 #include "services/FacebookManager.h"
+#include "tests/framework/FrameworkState.h"
+#include "tests/support/AssetDir.h"
+#include "tests/support/TempDir.h"
 
 namespace launchtest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A fresh folder under /tmp, removed with its contents.
-class TempDir {
-  public:
-    TempDir() {
-        char pattern[] = "/tmp/launch_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path_ = made ? std::string(made) + "/" : std::string();
-    }
-    ~TempDir() {
-        if (path_.size() < 8) return;
-        const std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) std::perror("rm");
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + name; }
-
-  private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 // The generated assets (tools/assets), or "" when the build did not make them.
-inline std::string AssetDir() {
-    const char* dir = std::getenv("GAME_ASSET_DIR");
-    if (!dir || !*dir) return "";
-    const std::string root = dir;
-    return eng::FileUtils::getInstance()->isFileExist(root + "/graphics/loading.png") ? root : "";
-}
+inline std::string AssetDir() { return testsupport::GeneratedAssetDir("graphics/loading.png"); }
 
 // Copies a file byte for byte; false when it cannot.
 inline bool CopyFile(const std::string& from, const std::string& to) {
@@ -89,17 +67,9 @@ class LaunchTest : public ::testing::Test {
 
     void Prepare(bool withView) {
         srand48(11);
-        eng::Director::getInstance().reset();
-        eng::Application::setTargetPlatform(eng::Application::Platform::OS_ANDROID);
-        eng::AudioEngine::getInstance()->setSilent(true);
-        eng::AudioEngine::getInstance()->clearCallLog();
-        eng::UserDefault::getInstance()->setStorePath(dir_.file("store.kvs"));
+        fwtest::ResetFrameworkState(dir_.file("store.kvs"));
         eng::FileUtils::getInstance()->purge();
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        LocalizationManager::Instance()->Reset();
-        AppConfig::Instance()->ResetToDefaults();
-        AdManager::Instance()->Reset();
-        FacebookManager::Instance()->Reset();
         eng::kit::Share::reset();
         eng::kit::GameServices::reset();
         eng::kit::Review::reset();
@@ -136,15 +106,7 @@ class LaunchTest : public ::testing::Test {
         manager_ = new GameManager();
         return manager_;
     }
-    void DeleteManager() {
-        if (!manager_) return;
-        manager_->FreeAllTextMessages();
-        manager_->ReleaseAllTextMessages();
-        if (manager_->crossPromotionLayer) manager_->crossPromotionLayer->release();
-        manager_->crossPromotionLayer = nullptr;
-        delete manager_;
-        manager_ = nullptr;
-    }
+    void DeleteManager() { fwtest::DeleteGameManager(manager_); }
     // The assets' folders as the launch adds them.
     static void UseAssets(const std::string& root) {
         eng::FileUtils* files = eng::FileUtils::getInstance();

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "framework/JavaCalls.h"
-#include "tests/launch/JvmSupport.h"
 #include "tests/launch/LaunchTestSupport.h"
+#include "tests/support/JvmSupport.h"
 
 namespace launchtest {
 namespace {
+
+using testsupport::CaptureOutput;
+using testsupport::JvmEnvironment;
 
 const auto* const g_jvm =
     ::testing::AddGlobalTestEnvironment(new JvmEnvironment(BARE_JAVA_CLASSES));

@@ -6,11 +6,14 @@
 
 #include "app/GameApplication.h"
 #include "framework/JavaCalls.h"
-#include "tests/launch/JvmSupport.h"
 #include "tests/launch/LaunchTestSupport.h"
+#include "tests/support/JvmSupport.h"
 
 namespace launchtest {
 namespace {
+
+using testsupport::CaptureOutput;
+using testsupport::JvmEnvironment;
 
 const auto* const g_jvm =
     ::testing::AddGlobalTestEnvironment(new JvmEnvironment(TEST_JAVA_CLASSES));

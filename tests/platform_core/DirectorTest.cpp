@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/gl/Capture.h"
+#include "platform/gl/TextureCache.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/thread/MainThreadQueue.h"
@@ -210,6 +213,41 @@ TEST_F(CoreDirectorTest, EndLeavesNothingRunning) {
     s->release();
     // The action manager is scheduled again, so actions run after a reset.
     EXPECT_TRUE(director().getScheduler()->isUpdateScheduled(director().getActionManager()));
+}
+
+TEST_F(CoreDirectorTest, TextureCacheIsTheSharedOneUntilAnotherIsSet) {
+    EXPECT_EQ(director().getTextureCache(), &TextureCache::getInstance());
+}
+
+TEST_F(CoreDirectorTest, CaptureWithoutAViewEndsAfterTheNextDrawnFrame) {
+    ASSERT_EQ(director().getOpenGLView(), nullptr);
+    int calls = 0;
+    bool ok = true;
+    captureScreen(
+        [&](bool success, const std::string&) {
+            ++calls;
+            ok = success;
+        },
+        "no_view.png");
+    director().stopAnimation();
+    frames(1);  // not drawn: still waiting
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(pendingScreenCaptures(), 1u);
+    director().startAnimation();
+    frames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(ok);  // no GL context to read from
+    EXPECT_EQ(pendingScreenCaptures(), 0u);
+    frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CoreDirectorTest, ResetMakesTheCallingThreadMain) {
+    // A kit thread that bound the queue to itself first.
+    std::thread([] { MainThreadQueue::instance().bindToCurrentThread(); }).join();
+    ASSERT_FALSE(MainThreadQueue::instance().isMainThread());
+    director().reset();
+    EXPECT_TRUE(MainThreadQueue::instance().isMainThread());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <cstdlib>
 
 #include "platform/app/Application.h"
-#include "tests/platform_services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using eng::Application;
 using eng::LanguageType;
+using testsupport::exists;
+using testsupport::readFile;
+using testsupport::TempDir;
 
 namespace {
 

@@ -9,9 +9,12 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/files/FileUtils.h"
-#include "tests/platform_services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using eng::AudioEngine;
+using testsupport::exists;
+using testsupport::readFile;
+using testsupport::TempDir;
 
 namespace {
 

@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "platform/files/FileUtils.h"
-#include "tests/platform_services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using eng::FileUtils;
+using testsupport::exists;
+using testsupport::readFile;
+using testsupport::TempDir;
 
 namespace {
 

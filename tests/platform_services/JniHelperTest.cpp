@@ -8,13 +8,10 @@
 #include <thread>
 
 #include "platform/jni/JniHelper.h"
+#include "tests/support/JvmSupport.h"
 
 using eng::JniHelper;
 using eng::JniMethodInfo;
-
-// The JVM keeps allocations for the life of the process; LeakSanitizer is told so here
-// too, so that the binary stays clean however it is started.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
 
 namespace {
 
@@ -22,56 +19,10 @@ const char* const kProbe = "eng/test/JniProbe";
 const char* const kRecorder = "eng/test/Recorder";
 const char* const kUtilities = "com/emberwombatgames/android/Utilities";
 
-JavaVM* g_vm = nullptr;
+const auto* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new testsupport::JvmEnvironment(TEST_JAVA_CLASSES));
 
-// One JVM for the whole binary (a process cannot start a second), with strict JNI
-// checking so that misuse and local-reference overflows are reported.
-class JvmEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        std::string classPath = std::string("-Djava.class.path=") + TEST_JAVA_CLASSES;
-        JavaVMOption options[2];
-        options[0].optionString = const_cast<char*>(classPath.c_str());
-        options[1].optionString = const_cast<char*>("-Xcheck:jni");
-        JavaVMInitArgs args;
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = 2;
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JNIEnv* env = nullptr;
-        ASSERT_EQ(JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args), JNI_OK);
-        JniHelper::setJavaVM(g_vm);
-    }
-    // The JVM is left to the end of the process: destroying it is slow and not needed.
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
-
-// Runs `body` with standard output and error going to a file; returns what was written.
-std::string captureOutput(const std::function<void()>& body) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    char name[] = "/tmp/jni_capture_XXXXXX";
-    int file = ::mkstemp(name);
-    int savedOut = ::dup(1), savedErr = ::dup(2);
-    ::dup2(file, 1);
-    ::dup2(file, 2);
-    body();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::dup2(savedOut, 1);
-    ::dup2(savedErr, 2);
-    ::close(savedOut);
-    ::close(savedErr);
-    std::string text;
-    ::lseek(file, 0, SEEK_SET);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(file, buffer, sizeof buffer)) > 0) text.append(buffer, n);
-    ::close(file);
-    ::unlink(name);
-    return text;
-}
+using testsupport::CaptureOutput;
 
 class JniHelperTest : public ::testing::Test {
   protected:
@@ -200,7 +151,7 @@ TEST_F(JniHelperTest, StringsCrossInBothDirectionsAsUtf8) {
 // reference per call would show long before the end.
 TEST_F(JniHelperTest, NoLocalReferenceIsLeft) {
     const char* twoStrings = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;";
-    std::string output = captureOutput([&] {
+    std::string output = CaptureOutput([&] {
         ASSERT_EQ(env->PushLocalFrame(16), JNI_OK);
         for (int i = 0; i < 2000; ++i) {
             JniHelper::callStaticStringMethod(kProbe, "concat", twoStrings, "a", "b");
@@ -222,7 +173,7 @@ TEST_F(JniHelperTest, NoLocalReferenceIsLeft) {
     EXPECT_EQ(output.find("WARNING"), std::string::npos) << output.substr(0, 2000);
 
     // The check itself works: references kept on purpose are reported.
-    std::string leaked = captureOutput([&] {
+    std::string leaked = CaptureOutput([&] {
         ASSERT_EQ(env->PushLocalFrame(16), JNI_OK);
         for (int i = 0; i < 60; ++i) env->NewStringUTF("kept");
         env->FindClass(kProbe);

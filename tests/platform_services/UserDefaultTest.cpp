@@ -13,9 +13,12 @@
 #include <limits>
 
 #include "platform/storage/UserDefault.h"
-#include "tests/platform_services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 using eng::UserDefault;
+using testsupport::exists;
+using testsupport::readFile;
+using testsupport::TempDir;
 
 namespace {
 

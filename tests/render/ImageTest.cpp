@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/renderer/QuadCommand.h"
 #include "platform/renderer/Renderer.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/AssetDir.h"
 
 namespace {
 
@@ -93,9 +93,9 @@ TEST(Image, SavedPngReloadsWithEqualPixels) {
 TEST(Image, GeneratedPvrPictureLoads) {
     // The asset generator writes version-3 PVR pictures; this reads one when the assets are
     // built.
-    const char* root = std::getenv("GAME_ASSET_DIR");
-    const std::string path = std::string(root ? root : "") + "/graphics/loading.pvr";
-    if (!root || !std::filesystem::exists(path)) GTEST_SKIP() << "no generated assets at " << path;
+    const std::string root = testsupport::GeneratedAssetDir("graphics/loading.pvr");
+    if (root.empty()) GTEST_SKIP() << "no generated graphics/loading.pvr under GAME_ASSET_DIR";
+    const std::string path = root + "/graphics/loading.pvr";
     Image img;
     ASSERT_TRUE(img.initWithImageFile(path));
     EXPECT_EQ(img.getFileType(), Image::Format::PVR);

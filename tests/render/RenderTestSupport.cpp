@@ -2,14 +2,19 @@
 
 #include <png.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/gl/Capture.h"
 #include "platform/gl/GLHeaders.h"
+#include "platform/gl/GLProgramCache.h"
+#include "platform/gl/GLProgramState.h"
 #include "platform/gl/Texture2D.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
 
 namespace rendertest {
 
@@ -39,16 +44,12 @@ eng::Texture2D* makeSolidTexture(eng::Color4B c, int w, int h) {
     return t;
 }
 
-TempDir::TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "render_test_XXXXXX").string();
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    if (mkdtemp(buf.data())) path_ = buf.data();
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+eng::Node* newTexturedQuadNode() {
+    auto* node = new eng::Node();
+    node->init();
+    node->setGLProgramState(eng::GLProgramState::getOrCreateWithGLProgramName(
+        eng::GLProgramCache::POSITION_TEXTURE_COLOR));
+    return node;
 }
 
 bool writePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba,
@@ -68,6 +69,24 @@ bool writePng(const std::string& path, int w, int h, const std::vector<unsigned 
         src = rgb.data();
     }
     return png_image_write_to_file(&img, path.c_str(), 0, src, 0, nullptr) != 0;
+}
+
+// The 52-byte header (version, flags, format "rgba" 8888, colour space, channel type, height,
+// width, depth, surfaces, faces, mipmaps, metadata size), then the rows.
+bool writeSolidPvr(const std::string& path, int w, int h, const unsigned char rgba[4]) {
+    std::vector<unsigned char> bytes;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    u32(0x03525650);
+    u32(0);
+    bytes.insert(bytes.end(), {'r', 'g', 'b', 'a', 8, 8, 8, 8});
+    for (uint32_t v : {0u, 0u, uint32_t(h), uint32_t(w), 1u, 1u, 1u, 1u, 0u}) u32(v);
+    for (int i = 0; i < w * h; ++i) bytes.insert(bytes.end(), rgba, rgba + 4);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
 }
 
 bool readPng(const std::string& path, int& w, int& h, std::vector<unsigned char>& rgba) {

@@ -9,10 +9,12 @@
 #include "platform/gl/GLView.h"
 #include "platform/math/Color.h"
 #include "platform/renderer/VertexTypes.h"
+#include "tests/support/TempDir.h"
 
 namespace eng {
+class Node;
 class Texture2D;
-}
+}  // namespace eng
 
 namespace rendertest {
 
@@ -24,22 +26,17 @@ eng::Quad makeQuad(float x, float y, float w, float h, eng::Color4B color);
 
 // A texture of one colour (RGBA8888, not premultiplied), size in pixels.
 eng::Texture2D* makeSolidTexture(eng::Color4B color, int w = 4, int h = 4);
+// A bare node (the caller releases it) drawing with the shared position-texture-colour
+// program; without a GL context its program state is null.
+eng::Node* newTexturedQuadNode();
 
-// A folder of its own under the system temp folder, removed with its files afterwards.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
+using testsupport::TempDir;
 
 // Writes RGBA rows (top-down) as a PNG with libpng directly, independently of Image.
 bool writePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba,
               bool withAlpha = true);
+// Writes a version-3 .pvr file of w x h RGBA8888 pixels of one colour, laid out by hand.
+bool writeSolidPvr(const std::string& path, int w, int h, const unsigned char rgba[4]);
 // Decodes a PNG with libpng directly into RGBA rows (top-down).
 bool readPng(const std::string& path, int& w, int& h, std::vector<unsigned char>& rgba);
 

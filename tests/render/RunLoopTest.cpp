@@ -51,6 +51,17 @@ TEST_F(RunLoopGL, FrameSizeDrivesTheDirectorAndTheFramebuffer) {
     EXPECT_RGBA_NEAR(pixelAt(150, 125), 0, 0, 0, 255);
 }
 
+TEST_F(RunLoopGL, DesignResolutionReadsBackThroughTheView) {
+    view_->setDesignResolutionSize(640, 960, eng::ResolutionPolicy::SHOW_ALL);
+    EXPECT_EQ(view_->getDesignResolutionSize(), eng::Size(640, 960));
+    EXPECT_EQ(view_->getResolutionPolicy(), eng::ResolutionPolicy::SHOW_ALL);
+    // Set on the director directly: the view reports the same.
+    Director::getInstance().setDesignResolutionSize(768, 1024,
+                                                    eng::ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(view_->getDesignResolutionSize(), eng::Size(768, 1024));
+    EXPECT_EQ(view_->getResolutionPolicy(), eng::ResolutionPolicy::FIXED_HEIGHT);
+}
+
 class DemoApp : public eng::Application {
   public:
     bool applicationDidFinishLaunching() override {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/base/AutoreleasePool.h"
-#include "platform/files/FileUtils.h"
 #include "platform/gl/Capture.h"
 #include "platform/gl/Image.h"
 #include "platform/gl/TextureCache.h"
@@ -22,14 +21,10 @@
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "tests/render/RenderTestSupport.h"
+#include "tests/support/AssetDir.h"
 
 namespace eng {
 namespace {
-
-std::string assetDir() {
-    const char* dir = std::getenv("GAME_ASSET_DIR");
-    return dir ? dir : "";
-}
 
 std::vector<std::string> filesWithSuffix(const std::string& folder, const std::string& suffix) {
     std::vector<std::string> out;
@@ -48,9 +43,8 @@ std::vector<std::string> filesWithSuffix(const std::string& folder, const std::s
 class GeneratedAssets : public rendertest::GLTest {
   protected:
     void SetUp() override {
-        root_ = assetDir();
-        if (root_.empty() || !FileUtils::getInstance()->isFileExist(root_ + "/graphics/game.plist"))
-            GTEST_SKIP() << "generated assets not found";
+        root_ = testsupport::GeneratedAssetDir("graphics/game.plist");
+        if (root_.empty()) GTEST_SKIP() << "generated assets not found";
         GLTest::SetUp();
         if (HasFatalFailure()) return;
         SpriteFrameCache::getInstance()->removeSpriteFrames();

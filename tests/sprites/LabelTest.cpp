@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "TempDir.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/label/BMFontConfiguration.h"
 #include "platform/label/Label.h"
 #include "platform/label/Utf8.h"
+#include "tests/support/TempDir.h"
 
 namespace eng {
 namespace {
+
+using testsupport::TempDir;
 
 // Line height 20; 'A' advances 10 (8 x 12 glyph at x offset 1, y offset 4), ' ' 6, 'e'
 // with acute (U+00E9) 9; the pair A + U+00E9 is kerned by -2.

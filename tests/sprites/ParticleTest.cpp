@@ -5,14 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "TempDir.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/particles/ParticleSystemQuad.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
+#include "tests/support/TempDir.h"
 
 namespace eng {
 namespace {
+
+using testsupport::TempDir;
 
 // 50 particles living 1 s each: 50 emitted per second. The texture is absent, so the
 // system runs without drawing.

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "TempDir.h"
 #include "platform/plist/PropertyList.h"
+#include "tests/support/TempDir.h"
 
 namespace eng {
 namespace {
+
+using testsupport::TempDir;
 
 ValueMap parseMap(const std::string& xml) {
     return PropertyList::valueMapFromData(xml.data(), xml.size());

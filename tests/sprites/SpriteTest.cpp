@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "FakeTexture.h"
-#include "TempDir.h"
 #include "platform/base/AutoreleasePool.h"
 #include "platform/sprites/Sprite.h"
 #include "platform/sprites/SpriteBatchNode.h"
 #include "platform/sprites/SpriteFrame.h"
 #include "platform/sprites/SpriteFrameCache.h"
+#include "tests/support/TempDir.h"
 
 namespace eng {
 namespace {
+
+using testsupport::TempDir;
 
 struct Corner {
     float x, y, u, v;

@@ -2,20 +2,25 @@
 
 #include <gtest/gtest.h>
 #include <jni.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/jni/JniHelper.h"
 
-// The JVM keeps allocations for the life of the process (include in one file per binary).
+// The JVM keeps allocations for the life of the process; LeakSanitizer is told so here
+// too, so that a binary stays clean however it is started (include in one file per binary).
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
 
-namespace launchtest {
+namespace testsupport {
 
-// One JVM per binary, with strict JNI checking, on the class path `classPath`.
+// One JVM for the whole binary (a process cannot start a second), on the class path
+// `classPath`, with strict JNI checking so that misuse and local-reference overflows are
+// reported. The JVM is left to the end of the process: destroying it is slow and not needed.
 class JvmEnvironment : public ::testing::Environment {
   public:
     explicit JvmEnvironment(std::string classPath) : classPath_(std::move(classPath)) {}
@@ -44,7 +49,7 @@ class JvmEnvironment : public ::testing::Environment {
 inline std::string CaptureOutput(const std::function<void()>& body) {
     std::fflush(stdout);
     std::fflush(stderr);
-    char name[] = "/tmp/launch_jni_XXXXXX";
+    char name[] = "/tmp/jni_capture_XXXXXX";
     const int file = ::mkstemp(name);
     const int savedOut = ::dup(1), savedErr = ::dup(2);
     ::dup2(file, 1);
@@ -66,4 +71,4 @@ inline std::string CaptureOutput(const std::function<void()>& body) {
     return text;
 }
 
-}  // namespace launchtest
+}  // namespace testsupport
