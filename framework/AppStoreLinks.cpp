@@ -3,6 +3,8 @@
 #include <cstring>
 #include <utility>
 
+#include "services/URLHelper.h"
+
 namespace {
 
 struct Product {
@@ -76,5 +78,5 @@ void AppStoreLinks::SetOpener(Opener opener) { OpenerSlot() = std::move(opener);
 
 int AppStoreLinks::Open(const std::string& entry) {
     const Opener& opener = OpenerSlot();
-    return opener ? opener(entry) : 0;
+    return opener ? opener(entry) : URLHelper::Instance()->OpenAppStoreURL(entry);
 }

@@ -23,8 +23,9 @@ class AppStoreLinks {
     // the store has none for it. Amazon has a full and a free edition.
     static std::string EntryFor(int store, int gameId, bool fullEdition);
 
-    // What opens an entry in the current store (the link helper installs itself here) and
-    // returns its result. Without one nothing opens and Open returns 0.
+    // What opens an entry in the current store and returns its result. By default (and
+    // after SetOpener(nullptr)) the link helper's URLHelper::OpenAppStoreURL; tests may put
+    // another here.
     using Opener = std::function<int(const std::string& entry)>;
     static void SetOpener(Opener opener);
     static int Open(const std::string& entry);

@@ -95,8 +95,8 @@ void CommonLayer::onMouseMove(eng::EventMouse* event) {
     const float vy = director.getViewportY();
     const float vw = director.getViewportWidth();
     const float vh = director.getViewportHeight();
-    // The cursor comes in frame pixels from the top-left corner, y down; flip it into the
-    // viewport's y-up frame.
+    // The cursor comes in frame pixels, y up from the bottom; measured against the
+    // viewport's height it becomes y down from the top.
     const float x = event->getCursorX();
     const float y = vh - event->getCursorY();
     const bool zeroViewport = vx == 0.0f && vy == 0.0f && vw == 0.0f && vh == 0.0f;
@@ -104,9 +104,8 @@ void CommonLayer::onMouseMove(eng::EventMouse* event) {
     const float sx = director.getScaleX();
     const float sy = director.getScaleY();
     if (sx == 0.0f || sy == 0.0f) return;
-    // Design points, already y-up: a further top-to-bottom conversion would mirror the
-    // crosshair vertically.
-    crosshairPosition = eng::Vec2((x - vx) / sx, (y - vy) / sy);
+    // Design points from the top-left corner; the director turns them y-up.
+    crosshairPosition = director.convertToGL(eng::Vec2((x - vx) / sx, (y - vy) / sy));
 }
 
 void CommonLayer::ShowEWGAd(int z) {

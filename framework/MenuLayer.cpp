@@ -92,9 +92,12 @@ bool MenuLayer::IsPointInChild(const eng::Vec2& point, const eng::Node* child) {
 
 bool MenuLayer::HandleTouchForChildren(eng::Touch* touch, eng::Node* node) {
     if (!touch || !node) return false;
-    eng::Vec2 location = touch->getLocation();
-    // The pages' children sit in the pages layer's space, which slides by its x position.
-    if (node == pagesLayer) location = location - pagesLayer->getPosition();
+    // The touch is in world space. Each child is tested where it is drawn, through the real
+    // transforms of all its ancestors: the sliding pages layer, a menu layer on a page, a
+    // clipping node inside the pages.
+    const eng::Vec2 location = touch->getLocation();
+    // Without a game manager: the point in the node's space, where its children are placed.
+    const eng::Vec2 inNode = node->convertToNodeSpace(location);
     bool hit = false;
     // A copy: a callback may change the children.
     const std::vector<eng::Node*> children = node->getChildren();
@@ -109,8 +112,8 @@ bool MenuLayer::HandleTouchForChildren(eng::Touch* touch, eng::Node* node) {
         }
         if (!child->isVisible() || child->getTag() == eng::Node::INVALID_TAG) continue;
         GameManagerBase* manager = GameManagerBase::Instance();
-        const bool under = manager ? manager->IsPointInNode(location, child, true, false)
-                                   : IsPointInChild(location, child);
+        const bool under = manager ? manager->IsPointInNode(location, child, true, true)
+                                   : IsPointInChild(inNode, child);
         if (!under) continue;
         MenuCallback(child);
         hit = true;

@@ -1,12 +1,16 @@
 // Ticking a 200-particle system with a typical affector mix (gravity, a floor bounce, a sink,
-// fading, growing, spinning, damping and a vortex), and each affector type alone on a full
-// pool, in nanoseconds per particle per step, with heap allocations counted.
+// fading, growing, spinning, damping and a vortex), beside a hand-written flat-array loop doing
+// the same arithmetic in the same run, and each affector type alone on a full pool, in
+// nanoseconds per particle per step, with heap allocations counted.
 //
 // Counters:
-//   ns_per_particle  time per live particle per step
+//   ns_per_particle  time per live particle per step, in nanoseconds
+//   live             live particles per step (the flat loop should match the system closely)
 //   allocs_per_step  heap allocations per step after warm-up (expected 0)
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "bench/CountingAllocator.h"
@@ -23,6 +27,28 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kMax = 200;
 
+// The fountain's settings, shared by the system and the flat loop.
+constexpr float kRate = 240.0f;   // particles per second
+constexpr float kSpeed = 120.0f;  // points per second, straight up
+constexpr float kLife = 0.8f;     // seconds
+constexpr float kSize = 8.0f;     // points
+constexpr float kFloorY = -40.0f;
+constexpr float kSinkRadius = 300.0f;
+constexpr float kSpinLow = -90.0f, kSpinHigh = 90.0f;  // degrees per second
+constexpr float kVortexY = 20.0f;
+constexpr float kVortexMaxRadius = 200.0f;
+
+using Clock = std::chrono::steady_clock;
+
+// Wall-clock nanoseconds since begin.
+double NsSince(Clock::time_point begin) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - begin).count();
+}
+
+benchmark::Counter NsPerParticle(double ns, long particles) {
+    return benchmark::Counter(particles > 0 ? ns / static_cast<double>(particles) : 0.0);
+}
+
 void SetUpFountain(CParticleSystem& ps) {
     ps.Initialize();
     ps.SetMaxParticles(kMax, true);
@@ -30,31 +56,156 @@ void SetUpFountain(CParticleSystem& ps) {
     // world-space particles are stored relative to their emission point.
     CParticleEmitter* e = ps.AddEmitter(PARTICLE_EMITTER_POINT);
     e->SetDuration(0.0f, 0.0f);
-    e->SetEmissionRate(240.0f);
-    e->SetParticleVelocity(120.0f);
-    e->SetTimeToLive(0.8f);
-    e->SetParticleSize(8.0f);
+    e->SetEmissionRate(kRate);
+    e->SetParticleVelocity(kSpeed);
+    e->SetTimeToLive(kLife);
+    e->SetParticleSize(kSize);
 
     ps.AddAffector(PARTICLE_AFFECTOR_LINEAR_FORCE);
     auto* floor =
         static_cast<CPlaneBounceAffector*>(ps.AddAffector(PARTICLE_AFFECTOR_PLANE_BOUNCE));
-    floor->SetPosition(vector3(0.0f, -40.0f, 0.0f));
+    floor->SetPosition(vector3(0.0f, kFloorY, 0.0f));
     auto* sink = static_cast<CSphereSinkAffector*>(ps.AddAffector(PARTICLE_AFFECTOR_SPHERE_SINK));
     sink->SetKillInside(false);
-    sink->SetRadius(300.0f);
+    sink->SetRadius(kSinkRadius);
     static_cast<CColorFaderAffector*>(ps.AddAffector(PARTICLE_AFFECTOR_COLOR_FADER))
         ->SetAlphaAdjust(-1.0f);
     ps.AddAffector(PARTICLE_AFFECTOR_PARTICLE_SIZE);
     auto* spin =
         static_cast<CParticleRotationAffector*>(ps.AddAffector(PARTICLE_AFFECTOR_ROTATION));
-    spin->SetRotationSpeedRangeStart(-90.0f);
-    spin->SetRotationSpeedRangeEnd(90.0f);
+    spin->SetRotationSpeedRangeStart(kSpinLow);
+    spin->SetRotationSpeedRangeEnd(kSpinHigh);
     ps.AddAffector(PARTICLE_AFFECTOR_DAMP_VELOCITY);
     auto* vortex = static_cast<CVortexAffector*>(ps.AddAffector(PARTICLE_AFFECTOR_VORTEX));
-    vortex->SetVortexCenter(vector3(0.0f, 20.0f, 0.0f));
+    vortex->SetVortexCenter(vector3(0.0f, kVortexY, 0.0f));
     vortex->SetVortexAxis(vector3(0.0f, 0.0f, 1.0f));
-    vortex->SetMaxRadius(200.0f);
+    vortex->SetMaxRadius(kVortexMaxRadius);
 }
+
+// The fountain's step on plain arrays, with the affectors' arithmetic written out at their
+// settings above and their defaults: expiry by copying the last; gravity (0, -10, 0) added;
+// the floor plane y = -40 crossed in this step reflects the normal part at resilience 0.5
+// (friction 0); particles outside the 300-point sphere removed from the end; alpha fading at
+// 1 per second with every channel held in [0, 1]; sizes growing 0.8 per second held in
+// [1, 3]; spinning; damping 0.9 per second for speeds within [0, 10000]; the vortex about z
+// through (0, 20, 0) turning by 30 dt / (e + 0.1) radians up to 200 points; motion; then
+// point emission with the carried remainder, spread along the step, with the two draws of
+// the spin set-up.
+struct FlatFountain {
+    float px[kMax], py[kMax], pz[kMax];
+    float vx[kMax], vy[kMax], vz[kMax];
+    float size[kMax], angle[kMax], spin[kMax], ttl[kMax];
+    float r[kMax], g[kMax], b[kMax], a[kMax];
+    int n = 0;
+    float remainder = 0.0f;
+
+    void Copy(int dst, int src) {
+        px[dst] = px[src];
+        py[dst] = py[src];
+        pz[dst] = pz[src];
+        vx[dst] = vx[src];
+        vy[dst] = vy[src];
+        vz[dst] = vz[src];
+        size[dst] = size[src];
+        angle[dst] = angle[src];
+        spin[dst] = spin[src];
+        ttl[dst] = ttl[src];
+        r[dst] = r[src];
+        g[dst] = g[src];
+        b[dst] = b[src];
+        a[dst] = a[src];
+    }
+
+    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+    void Tick(float h) {
+        for (int i = 0; i < n;) {
+            if (ttl[i] < h) {
+                Copy(i, --n);
+            } else {
+                ttl[i] -= h;
+                ++i;
+            }
+        }
+        // Gravity.
+        for (int i = 0; i < n; ++i) vy[i] += -10.0f * h;
+        // Floor bounce: the normal is +y, so the tangential part is (vx, 0, vz).
+        for (int i = 0; i < n; ++i) {
+            const float d0 = py[i] - kFloorY;
+            const float d1 = (py[i] + vy[i] * h) - kFloorY;
+            if (!(d0 * d1 < 0.0f)) continue;
+            vy[i] = -(vy[i] * 0.5f);
+        }
+        // Sphere sink, killing outside.
+        for (int i = n - 1; i >= 0; --i) {
+            const float e = px[i] * px[i] + py[i] * py[i] + pz[i] * pz[i];
+            if (!(e <= kSinkRadius * kSinkRadius)) Copy(i, --n);
+        }
+        // Colour fader.
+        for (int i = 0; i < n; ++i) {
+            r[i] = Clamp(r[i], 0.0f, 1.0f);
+            g[i] = Clamp(g[i], 0.0f, 1.0f);
+            b[i] = Clamp(b[i], 0.0f, 1.0f);
+            a[i] = Clamp(a[i] - 1.0f * h, 0.0f, 1.0f);
+        }
+        // Size.
+        for (int i = 0; i < n; ++i) size[i] = Clamp(size[i] + 0.8f * h, 1.0f, 3.0f);
+        // Rotation.
+        for (int i = 0; i < n; ++i) angle[i] += spin[i] * h;
+        // Damping.
+        const float f = 1.0f - (1.0f - 0.9f) * h;
+        for (int i = 0; i < n; ++i) {
+            const float s2 = vx[i] * vx[i] + vy[i] * vy[i] + vz[i] * vz[i];
+            if (s2 < 0.0f || s2 > 1e8f) continue;
+            vx[i] *= f;
+            vy[i] *= f;
+            vz[i] *= f;
+        }
+        // Vortex: about z, so the turn keeps z and rotates (x, y - 20) in the plane.
+        const float m = 30.0f * h;
+        for (int i = 0; i < n; ++i) {
+            const float dx = px[i], dy = py[i] - kVortexY, dz = pz[i];
+            const float e = dx * dx + dy * dy + dz * dz;
+            if (!(e <= kVortexMaxRadius * kVortexMaxRadius)) continue;
+            const float L = sqrtf(e);
+            if (L == 0.0f) continue;
+            const float ux = dx / L, uy = dy / L, uz = dz / L;
+            const float theta = m / (e + 0.1f);
+            const float c = cosf(theta), s = sinf(theta);
+            px[i] = (ux * c - uy * s) * L;
+            py[i] = kVortexY + (uy * c + ux * s) * L;
+            pz[i] = uz * L;
+        }
+        // Motion.
+        for (int i = 0; i < n; ++i) {
+            px[i] += vx[i] * h;
+            py[i] += vy[i] * h;
+            pz[i] += vz[i] * h;
+        }
+        // Emission.
+        const float acc = remainder + kRate * h;
+        int count = static_cast<int>(acc);
+        remainder = acc - static_cast<float>(count);
+        if (count > kMax - n) count = kMax - n;
+        if (count <= 0) return;
+        const float stride = h / static_cast<float>(count);
+        float offset = 0.0f;
+        for (int j = 0; j < count; ++j, ++n) {
+            size[n] = kSize;
+            r[n] = g[n] = b[n] = a[n] = 1.0f;
+            vx[n] = 0.0f;
+            vy[n] = kSpeed;
+            vz[n] = 0.0f;
+            ttl[n] = kLife;
+            px[n] = vx[n] * offset;
+            py[n] = vy[n] * offset;
+            pz[n] = vz[n] * offset;
+            angle[n] = RandFloat() * 0.0f;
+            spin[n] = kSpinLow + RandFloat() * (kSpinHigh - kSpinLow);
+            offset += stride;
+        }
+    }
+};
 
 void BM_TypicalMix(benchmark::State& state) {
     srand48(1);
@@ -64,18 +215,47 @@ void BM_TypicalMix(benchmark::State& state) {
     long particles = 0;
     const long allocsBefore = benchalloc::Count();
     long steps = 0;
+    const Clock::time_point begin = Clock::now();
     for (auto _ : state) {
         ps.Tick(kDt);
         particles += ps.GetNumParticles();
         ++steps;
     }
+    const double ns = NsSince(begin);
+    // Read before the counters are set: adding them to the state allocates.
+    const long allocs = benchalloc::Count() - allocsBefore;
     state.counters["live"] = benchmark::Counter(static_cast<double>(particles) / steps);
-    state.counters["ns_per_particle"] = benchmark::Counter(
-        static_cast<double>(particles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_particle"] = NsPerParticle(ns, particles);
     state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(benchalloc::Count() - allocsBefore) / steps);
+        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(steps));
 }
 BENCHMARK(BM_TypicalMix);
+
+void BM_FlatArrayTypicalMix(benchmark::State& state) {
+    srand48(1);
+    auto* flat = new FlatFountain;
+    for (int i = 0; i < 120; ++i) flat->Tick(kDt);  // the same warm-up as the system
+    long particles = 0;
+    const long allocsBefore = benchalloc::Count();
+    long steps = 0;
+    const Clock::time_point begin = Clock::now();
+    for (auto _ : state) {
+        flat->Tick(kDt);
+        particles += flat->n;
+        ++steps;
+        benchmark::DoNotOptimize(flat->px);
+        benchmark::ClobberMemory();
+    }
+    const double ns = NsSince(begin);
+    // Read before the counters are set: adding them to the state allocates.
+    const long allocs = benchalloc::Count() - allocsBefore;
+    state.counters["live"] = benchmark::Counter(static_cast<double>(particles) / steps);
+    state.counters["ns_per_particle"] = NsPerParticle(ns, particles);
+    state.counters["allocs_per_step"] =
+        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(steps));
+    delete flat;
+}
+BENCHMARK(BM_FlatArrayTypicalMix);
 
 // One affector of the given type on a full pool of moving particles; only its step is timed.
 void BM_AffectorAlone(benchmark::State& state) {
@@ -100,23 +280,29 @@ void BM_AffectorAlone(benchmark::State& state) {
     refill();
     const long allocsBefore = benchalloc::Count();
     long particles = 0, steps = 0;
+    double ns = 0.0;  // the affector's steps only, without the refills
+    Clock::time_point begin = Clock::now();
     for (auto _ : state) {
         // Sinks empty the pool and damping drives speeds towards denormals: start afresh
         // every 256 steps, off the clock.
         if (ps.numParticles < kMax / 2 || (steps & 255) == 255) {
             state.PauseTiming();
+            ns += NsSince(begin);
             refill();
+            begin = Clock::now();
             state.ResumeTiming();
         }
         particles += ps.numParticles;
         a->AffectParticles(&ps, kDt);
         ++steps;
     }
+    ns += NsSince(begin);
+    // Read before the label and counters are set: adding them to the state allocates.
+    const long allocs = benchalloc::Count() - allocsBefore;
     state.SetLabel(GetParticleAffectorTypeName(type));
-    state.counters["ns_per_particle"] = benchmark::Counter(
-        static_cast<double>(particles), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_particle"] = NsPerParticle(ns, particles);
     state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(benchalloc::Count() - allocsBefore) / steps);
+        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(steps));
 }
 BENCHMARK(BM_AffectorAlone)->DenseRange(0, PARTICLE_AFFECTOR_TYPE_COUNT - 1);
 

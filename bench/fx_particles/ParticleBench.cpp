@@ -203,7 +203,7 @@ void BM_SystemRender(benchmark::State& state) {
     for (auto _ : state) {
         ps.Render(node, &renderer, transform, 0);
         quads += ps.GetNumParticles();
-        benchmark::DoNotOptimize(GetParticleQuadBuffer());
+        benchmark::DoNotOptimize(ps.GetDrawQuads());
         renderer.clear();
     }
     Report(state, begin, quads, benchalloc::Count() - start, 0);

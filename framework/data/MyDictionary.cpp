@@ -1,5 +1,8 @@
 #include "framework/data/MyDictionary.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,42 @@ pugi::xml_node nextElement(const pugi::xml_node& node) {
 }
 
 bool isKey(const pugi::xml_node& n) { return isElement(n) && std::strcmp(n.name(), "key") == 0; }
+
+bool isText(const pugi::xml_node& n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+}
+
+// The element's whole text: its text and CDATA children joined. A comment or a processing
+// instruction inside a text splits it into several children, and the first alone would cut
+// "Le<!-- -->vel" short to "Le".
+std::string textOf(const pugi::xml_node& n) {
+    pugi::xml_node c = n.first_child();
+    if (c && isText(c) && !c.next_sibling()) return c.value();
+    std::string text;
+    for (; c; c = c.next_sibling())
+        if (isText(c)) text += c.value();
+    return text;
+}
+
+// textOf(n) == s, without building the text.
+bool textEquals(const pugi::xml_node& n, const char* s) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (!isText(c)) continue;
+        const char* piece = c.value();
+        const std::size_t length = std::strlen(piece);
+        if (std::strncmp(piece, s, length) != 0) return false;
+        s += length;
+    }
+    return *s == 0;
+}
+
+// A number as strtod reads it in the "C" locale (a point before the fraction), whatever
+// locale the process runs under, narrowed to float. The texts are written in that notation.
+float readFloat(const char* text) {
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const double value = cLocale ? strtod_l(text, nullptr, cLocale) : std::strtod(text, nullptr);
+    return static_cast<float>(value);
+}
 
 bool nameIn(const pugi::xml_node& n, const char* const* names) {
     for (; *names; ++names)
@@ -99,8 +138,11 @@ bool MyDictionary::loadRootSubDictFromFile(const char* path) {
 bool MyDictionary::loadRootSubDictFromBuffer(const void* bytes, std::size_t size) {
     stack_.assign(1, pugi::xml_node());
     static const char kNothing = 0;
-    pugi::xml_parse_result result = doc_.load_buffer(bytes ? bytes : &kNothing, bytes ? size : 0,
-                                                     pugi::parse_default, pugi::encoding_auto);
+    // A text of blanks alone stays (the default drops it, so " " saved would read back as "");
+    // the blanks between elements still go.
+    const unsigned int options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    pugi::xml_parse_result result =
+        doc_.load_buffer(bytes ? bytes : &kNothing, bytes ? size : 0, options, pugi::encoding_auto);
     if (!result) {
         eng::log("%s", result.description());
         return false;
@@ -163,7 +205,7 @@ std::string MyDictionary::getKey(unsigned int index) const {
         if (n) n = nextElement(n);
         ++i;
     }
-    return n ? std::string(n.child_value()) : std::string();
+    return n ? textOf(n) : std::string();
 }
 
 std::vector<std::string> MyDictionary::getAllKeys() const {
@@ -179,7 +221,7 @@ int MyDictionary::getIndexOfKey(const char* key) const {
     int i = 0;
     for (pugi::xml_node n = firstElement(current()); n; n = nextElement(n)) {
         if (!isKey(n)) continue;
-        if (std::strcmp(n.child_value(), key) == 0) return i;
+        if (textEquals(n, key)) return i;
         ++i;
     }
     return -1;
@@ -190,7 +232,7 @@ int MyDictionary::getIndexOfKeyWithClosestAlphaNumericalMatch(const char* key) c
     int i = 0;
     for (pugi::xml_node n = firstElement(current()); n; n = nextElement(n)) {
         if (!isKey(n)) continue;
-        if (alphaNumericallyLessThan(key, n.child_value())) return i;
+        if (alphaNumericallyLessThan(key, textOf(n).c_str())) return i;
         ++i;
     }
     return 0;
@@ -199,14 +241,14 @@ int MyDictionary::getIndexOfKeyWithClosestAlphaNumericalMatch(const char* key) c
 pugi::xml_node MyDictionary::findKey(const char* key) const {
     if (!key) return pugi::xml_node();
     for (pugi::xml_node n = firstElement(current()); n; n = nextElement(n))
-        if (isKey(n) && std::strcmp(n.child_value(), key) == 0) return n;
+        if (isKey(n) && textEquals(n, key)) return n;
     return pugi::xml_node();
 }
 
 pugi::xml_node MyDictionary::findValue(const char* key, const char* const* names) const {
     if (!key) return pugi::xml_node();
     for (pugi::xml_node n = firstElement(current()); n; n = nextElement(n)) {
-        if (!isKey(n) || std::strcmp(n.child_value(), key) != 0) continue;
+        if (!isKey(n) || !textEquals(n, key)) continue;
         pugi::xml_node value = nextElement(n);
         if (value && nameIn(value, names)) return value;
     }
@@ -259,7 +301,7 @@ void MyDictionary::removeAllKeys() {
 int MyDictionary::getIntegerForKey(const char* key) const {
     pugi::xml_node v = findValue(key, kIntegerNames);
     if (!v) return 0;
-    long long n = std::strtoll(v.child_value(), nullptr, 10);
+    long long n = std::strtoll(textOf(v).c_str(), nullptr, 10);
     if (n > INT_MAX) return INT_MAX;
     if (n < INT_MIN) return INT_MIN;
     return static_cast<int>(n);
@@ -267,7 +309,7 @@ int MyDictionary::getIntegerForKey(const char* key) const {
 
 float MyDictionary::getFloatForKey(const char* key) const {
     pugi::xml_node v = findValue(key, kIntegerNames);
-    return v ? std::strtof(v.child_value(), nullptr) : 0.0f;
+    return v ? readFloat(textOf(v).c_str()) : 0.0f;
 }
 
 bool MyDictionary::getBoolForKey(const char* key) const {
@@ -277,26 +319,25 @@ bool MyDictionary::getBoolForKey(const char* key) const {
 
 std::string MyDictionary::getStringForKey(const char* key) const {
     pugi::xml_node v = findValue(key, kStringNames);
-    return v ? std::string(v.child_value()) : std::string();
+    return v ? textOf(v) : std::string();
 }
 
 eng::Vec2 MyDictionary::getVec2ForKey(const char* key) const {
     pugi::xml_node v = findValue(key, kStringNames);
-    return v ? eng::pointFromString(v.child_value()) : eng::Vec2();
+    return v ? eng::pointFromString(textOf(v)) : eng::Vec2();
 }
 
 eng::Rect MyDictionary::getRectForKey(const char* key) const {
     eng::Rect r;
     pugi::xml_node v = findValue(key, kStringNames);
-    if (v) rectFromString(v.child_value(), r);
+    if (v) rectFromString(textOf(v), r);
     return r;
 }
 
 std::vector<std::string> MyDictionary::getStringArrayForKey(const char* key) const {
     std::vector<std::string> out;
     pugi::xml_node array = findValue(key, kArrayNames);
-    for (pugi::xml_node n = firstElement(array); n; n = nextElement(n))
-        out.emplace_back(n.child_value());
+    for (pugi::xml_node n = firstElement(array); n; n = nextElement(n)) out.push_back(textOf(n));
     return out;
 }
 
@@ -329,7 +370,7 @@ pugi::xml_node MyDictionary::insertPair(const char* key, const char* valueName, 
     pugi::xml_node before;
     if (sorted) {
         for (pugi::xml_node n = firstElement(dict); n; n = nextElement(n)) {
-            if (isKey(n) && !alphaNumericallyLessThan(n.child_value(), key)) {
+            if (isKey(n) && !alphaNumericallyLessThan(textOf(n).c_str(), key)) {
                 before = n;
                 break;
             }
@@ -459,8 +500,8 @@ bool MyDictionary::splitWithForm(const std::string& text, std::vector<std::strin
 bool MyDictionary::vec2FromString(const std::string& text, eng::Vec2& point) {
     std::vector<std::string> pieces;
     if (!splitWithForm(cleanStringWhiteSpace(text), pieces)) return false;
-    point.x = std::strtof(pieces[0].c_str(), nullptr);
-    point.y = std::strtof(pieces[1].c_str(), nullptr);
+    point.x = readFloat(pieces[0].c_str());
+    point.y = readFloat(pieces[1].c_str());
     return true;
 }
 
@@ -479,8 +520,8 @@ bool MyDictionary::rectFromString(const std::string& text, eng::Rect& rect) {
     if (!splitWithForm(content.substr(0, comma), origin) ||
         !splitWithForm(content.substr(comma + 1), size))
         return false;
-    rect.setRect(std::strtof(origin[0].c_str(), nullptr), std::strtof(origin[1].c_str(), nullptr),
-                 std::strtof(size[0].c_str(), nullptr), std::strtof(size[1].c_str(), nullptr));
+    rect.setRect(readFloat(origin[0].c_str()), readFloat(origin[1].c_str()),
+                 readFloat(size[0].c_str()), readFloat(size[1].c_str()));
     return true;
 }
 

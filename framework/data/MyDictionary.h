@@ -15,7 +15,9 @@
 //
 // Misses return defaults and change nothing. Floats are written with six significant
 // digits (as a default stream prints them), so a save and load keeps about 7 digits less
-// than a float holds.
+// than a float holds. A text reads whole even when a comment or an instruction splits it, a
+// text of blanks alone is kept, and numbers read with a decimal point whatever the locale,
+// so a saved text loads back as it was written.
 class MyDictionary {
   public:
     MyDictionary();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "platform/files/FileUtils.h"
 #include "platform/gl/GLProgram.h"
@@ -12,6 +13,27 @@
 #include "platform/gl/TextureCache.h"
 #include "platform/renderer/Renderer.h"
 #include "platform/sprites/SpriteFrameCache.h"
+
+namespace {
+
+// A GL log on one line: its line breaks become " / " and trailing blanks go.
+std::string OneLine(const std::string& log) {
+    std::string out;
+    bool pendingBreak = false;
+    for (char c : log) {
+        if (c == '\n' || c == '\r') {
+            pendingBreak = !out.empty();
+            continue;
+        }
+        if (pendingBreak) out += " / ";
+        pendingBreak = false;
+        out += c;
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) out.pop_back();
+    return out;
+}
+
+}  // namespace
 
 MySprite::MySprite() {
     // One callback for the sprite's life: queueing it each frame allocates nothing.
@@ -108,11 +130,14 @@ void MySprite::UseStandardProgram() {
 bool MySprite::UseProgramFromSources(const char* vertexSource, const char* fragmentSource,
                                      const std::string& what) {
     eng::GLProgram* program = nullptr;
+    std::string error = "no source";
     if (vertexSource && fragmentSource && *vertexSource && *fragmentSource)
-        program = eng::GLProgram::createWithByteArrays(vertexSource, fragmentSource);
+        program = eng::GLProgram::createWithByteArrays(vertexSource, fragmentSource, error);
     if (!program) {
-        std::fprintf(stderr, "MySprite: shader %s unusable, drawing with the standard program\n",
-                     what.c_str());
+        // The only line about it: the program itself stays quiet.
+        std::fprintf(stderr,
+                     "MySprite: shader %s unusable (%s), drawing with the standard program\n",
+                     what.c_str(), OneLine(error).c_str());
         UseStandardProgram();
         return false;
     }
@@ -149,8 +174,14 @@ bool MySprite::InitWithCustomShader() {
     if (texture2_)
         program->bindAttribLocation(eng::GLProgram::ATTRIBUTE_NAME_TEX_COORD1,
                                     eng::GLProgram::VERTEX_ATTRIB_TEX_COORD1);
-    if (!program->link()) {
-        std::fprintf(stderr, "MySprite: program does not link, drawing with the standard one\n");
+    const bool quiet = program->isQuiet();
+    program->setQuiet(true);
+    const bool linked = program->link();
+    program->setQuiet(quiet);
+    if (!linked) {
+        std::fprintf(stderr,
+                     "MySprite: program does not link (%s), drawing with the standard one\n",
+                     OneLine(program->getLastError()).c_str());
         UseStandardProgram();
         return false;
     }

@@ -6,8 +6,12 @@
 
 namespace {
 
-// Uniform in [0, 1) from the seeded generator.
-float unitRandom() { return static_cast<float>(lrand48()) * (1.0f / 2147483648.0f); }
+// lrand48() / 2^31, uniform in [0, 1): exact in double, then narrowed. The top 64 draws lie
+// within half a float step of 1 and would round up to 1, so they give the float below 1.
+float unitRandom() {
+    const float u = static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0);
+    return u < 1.0f ? u : 0x1.fffffep-1f;
+}
 
 // +1 for 49 draws out of 100, -1 for the others.
 float randomSign() { return lrand48() % 100 < 49 ? 1.0f : -1.0f; }

@@ -36,8 +36,10 @@ bool StoreOptionalCurve(CStoreBuffer& b, const CIpol* curve) {
 }  // namespace
 
 void ReplaceTextureExtension(char* name) {
+    // The last three characters become "pvr", whatever they are; a shorter name has no
+    // ending to replace and is left alone.
     const size_t len = std::strlen(name);
-    if (len < 4 || name[len - 4] != '.') return;
+    if (len < 3) return;
     std::memcpy(name + len - 3, "pvr", 3);
 }
 

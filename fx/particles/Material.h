@@ -93,6 +93,6 @@ class CMaterial {
     bool ReloadIfLoaded(int i, bool hadSprite);
 };
 
-// Replaces a 3-character file extension by "pvr" in place ("a.png" becomes "a.pvr"); a name
-// without such an extension is left alone.
+// Replaces the last three characters of the name by "pvr" in place ("a.png" becomes "a.pvr",
+// "tex_png" becomes "tex_pvr"); a name of fewer than three characters is left alone.
 void ReplaceTextureExtension(char* name);

@@ -5,10 +5,11 @@
 #include "platform/gl/GLHeaders.h"
 #include "platform/renderer/VertexTypes.h"
 
-// The particle buffer ring: ten quad buffers shared by every particle system. Each draw of a
-// system takes the next slot, writes its quads into the slot's client block (which the quad
-// render command reads at draw time) and uploads them into the slot's vertex buffer (which the
-// direct GL path draws with the slot's index buffer).
+// The particle buffer ring: ten quad buffers shared by every particle system. Each direct GL
+// draw of a system takes the next slot, writes its quads into the slot's client block and
+// uploads them into the slot's vertex buffer, which it draws at once with the slot's index
+// buffer. (The queued quad command does not use the ring: its quads are read only after the
+// whole scene was visited, so each system keeps them in a block of its own.)
 //
 // The client blocks are static storage, so they always exist and nothing is allocated. The GL
 // buffers are made by InitParticleBuffers() on the GL thread; uploads and binds are skipped

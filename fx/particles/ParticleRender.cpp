@@ -1,4 +1,5 @@
 #include <cmath>
+#include <new>
 
 #include "fx/particles/ParticleBuffers.h"
 #include "fx/particles/ParticleSystem.h"
@@ -77,12 +78,13 @@ void AngleVectors(const vector3& angles, vector3* forward, vector3* right, vecto
     if (up) *up = turn(vector3(0.0f, 1.0f, 0.0f));
 }
 
-int CParticleSystem::FillQuads() {
+int CParticleSystem::FillQuads(eng::V3F_C4B_T2F_Quad* quads) {
+    static_assert(kMaxParticles <= kParticleQuadsPerBuffer, "a ring slot holds a whole pool");
     const float k = material.GetTransparencyValue();
     const matrix44 W = GetWorldMatrix();
-    // One ring slot holds the whole pool (the pool is capped to it); never write past it.
-    const int n = numParticles < kParticleQuadsPerBuffer ? numParticles : kParticleQuadsPerBuffer;
-    eng::V3F_C4B_T2F_Quad* quads = GetParticleQuadBuffer();
+    // A ring slot and the system's own block hold the whole pool (the pool is capped to it);
+    // never write past them.
+    const int n = numParticles < kMaxParticles ? numParticles : kMaxParticles;
     const int mode = particlesOrientation >= PARTICLES_ORIENTATION_VIEW &&
                              particlesOrientation <= PARTICLES_ORIENTATION_Z_AXIS
                          ? particlesOrientation
@@ -159,16 +161,21 @@ bool Layer0Texture(CMaterial& material, GLuint& name) {
 void CParticleSystem::Render(eng::Node* node, eng::Renderer* renderer, const eng::Mat4& transform,
                              uint32_t flags) {
     if (numParticles <= 0 || !node || !renderer) return;
-    // Without a texture there is nothing to draw: skip before taking a ring slot.
+    // Without a texture there is nothing to draw.
     GLuint texture = 0;
     if (!Layer0Texture(material, texture)) return;
+    // The command keeps a pointer to the quads until the renderer runs, after every other
+    // system of the frame was drawn: a shared ring slot could be overwritten by then, so the
+    // quads go into this system's own block (made once, on the first draw).
+    if (!drawQuads) {
+        drawQuads.reset(new (std::nothrow) eng::V3F_C4B_T2F_Quad[kMaxParticles]);
+        if (!drawQuads) return;
+    }
     const eng::BlendFunc blend =
         bTransparent ? eng::BlendFunc::ADDITIVE : eng::BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    BindNextParticleBufferIndex();
-    const int n = FillQuads();
-    MapParticleBufferData(n);
+    const int n = FillQuads(drawQuads.get());
     renderCommand.init(node->getGlobalZOrder(), texture, node->getGLProgramState(), blend,
-                       GetParticleQuadBuffer(), n, transform, flags);
+                       drawQuads.get(), n, transform, flags);
     renderer->addCommand(&renderCommand);
 }
 
@@ -185,7 +192,7 @@ void CParticleSystem::RenderAsTexturedQuads() {
         eng::gl::blendFunc(GL_SRC_ALPHA, GL_ONE);
     else
         eng::gl::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const int n = FillQuads();
+    const int n = FillQuads(GetParticleQuadBuffer());
     MapParticleBufferData(n);
     eng::gl::enableVertexAttribs(eng::gl::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
     BindParticleBuffers();

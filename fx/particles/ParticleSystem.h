@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "fx/core/DynArray.h"
 #include "fx/core/Node.h"
@@ -48,12 +49,17 @@ class CParticleSystem : public CVisualFXObject {
     void SetObjectProperties(CObjectProperties* props, bool all) override;
     void Render() override { RenderAsTexturedQuads(); }
     bool Initialize() override;
-    // Fills one slot of the particle buffer ring and queues one quad command (nothing when no
-    // particle is alive or layer 0 has no texture). flags are not used.
+    // Writes the live particles' quads into this system's own quad block and queues one quad
+    // command that points at it (nothing when no particle is alive or layer 0 has no
+    // texture). The renderer reads the quads after the whole scene was visited, so each system
+    // keeps its own block: any number of systems can be drawn in one frame. The block is
+    // allocated by the first draw and kept for the system's life. flags are not used.
     virtual void Render(eng::Node* node, eng::Renderer* renderer, const eng::Mat4& transform,
                         uint32_t flags);
-    // Draws straight through GL with the ring's buffers.
+    // Draws straight through GL with the next slot of the particle buffer ring.
     void RenderAsTexturedQuads();
+    // The quad block the queued command reads (null before the first draw).
+    const eng::V3F_C4B_T2F_Quad* GetDrawQuads() const { return drawQuads.get(); }
 
     bool LoadEmitters(CStoreBuffer& buf);
     bool LoadAffectors(CStoreBuffer& buf);
@@ -138,8 +144,12 @@ class CParticleSystem : public CVisualFXObject {
 
   private:
     void Step(float h);
-    // Writes the live particles' quads into the current ring slot; returns the quads written.
-    int FillQuads();
+    // Writes the live particles' quads into quads (room for kMaxParticles); returns the quads
+    // written.
+    int FillQuads(eng::V3F_C4B_T2F_Quad* quads);
+
+    // kMaxParticles quads read by renderCommand when the renderer runs.
+    std::unique_ptr<eng::V3F_C4B_T2F_Quad[]> drawQuads;
 };
 
 // Turns the base vectors forward (0, 0, 1), right (-1, 0, 0) and up (0, 1, 0) about X, then

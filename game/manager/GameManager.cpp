@@ -151,13 +151,14 @@ bool GameManager::Init() {
 }
 
 void GameManager::RunSceneWithId(int id, int menuTag) {
-    eng::Scene* running = eng::Director::getInstance().getRunningScene();
-    if (menuScene && running == menuScene) {
-        menuScene->HideBackgroundLayer();
-        menuScene->RemoveBackgroundLayer();
-    } else if (gameScene && running == gameScene) {
-        gameScene->HideBackgroundLayer();
-        gameScene->RemoveBackgroundLayer();
+    if (!GetSceneWithId(id)) return;  // unknown id, or a scene not built yet: nothing moves
+    // The layer leaves the scene that holds it. That is the running scene, unless a switch
+    // earlier in this frame already moved it: the director changes scenes at frame end.
+    auto* holder =
+        backgroundLayer ? dynamic_cast<CommonScene*>(backgroundLayer->getParent()) : nullptr;
+    if (holder && holder->GetBackgroundLayer() == backgroundLayer) {
+        holder->HideBackgroundLayer();
+        holder->RemoveBackgroundLayer();
     }
     GameManagerBase::RunSceneWithId(id, menuTag);
     CommonScene* target = id == 1 ? menuScene : id == 2 ? gameScene : nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/files/FileUtils.h"
 #include "platform/log/Log.h"
+#include "platform/scene/Director.h"
 
 namespace eng {
 
@@ -88,6 +89,8 @@ void AudioEngine::record(const char* name, const std::string& path, unsigned id,
     call.found = found;
     call.pitch = pitch;
     call.pan = pan;
+    call.frame = Director::getInstance().getTotalFrames();
+    call.directorPaused = Director::getInstance().isPaused();
     // Bounded, so that a long run does not grow it for ever: the older half goes.
     if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
     calls_.push_back(std::move(call));

@@ -24,7 +24,9 @@ class AudioEngine {
         float value = 0.0f;  // volume or gain
         float pitch = 1.0f;
         float pan = 0.0f;
-        bool found = false;  // the path resolved to a file
+        bool found = false;           // the path resolved to a file
+        unsigned frame = 0;           // the director's frame count at the call
+        bool directorPaused = false;  // the director was paused at the call
     };
 
     static AudioEngine* getInstance();

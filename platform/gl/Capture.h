@@ -16,8 +16,9 @@ std::vector<unsigned char> readPixels(int x, int y, int width, int height);
 Image* captureFrameImage();
 
 // Asks for a capture of the next drawn frame: after the view's next swapBuffers() (or the
-// director's next drawn frame when no view is attached) the frame is read back and saved as an RGB PNG named `fileName` in the writable folder (or at
-// `fileName` itself when it is an absolute path); then `callback(ok, fullPath)` runs.
+// director's next drawn frame when no view is attached) the frame is read back and saved as
+// an RGB PNG named `fileName` in the writable folder (or at `fileName` itself when it is an
+// absolute path); then `callback(ok, fullPath)` runs.
 void captureScreen(const std::function<void(bool, const std::string&)>& callback,
                    const std::string& fileName);
 // Serves the pending captures (the view, or the director without one, calls this after

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Create.h"
@@ -91,6 +92,17 @@ GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char*
     });
 }
 
+GLProgram* GLProgram::createWithByteArrays(const char* vertexSource, const char* fragmentSource,
+                                           std::string& error) {
+    error.clear();
+    return initAndAutorelease(new (std::nothrow) GLProgram(), [&](GLProgram* p) {
+        p->quiet_ = true;
+        const bool ok = p->initWithByteArrays(vertexSource, fragmentSource) && p->link();
+        if (!ok) error = p->lastError_.empty() ? "no GL program" : p->lastError_;
+        return ok;
+    });
+}
+
 GLProgram::~GLProgram() {
     // Names of a context that is gone may name other objects in the current one.
     if (!gl::isContextReady() || glGeneration_ != gl::contextGeneration()) return;
@@ -109,12 +121,17 @@ GLuint GLProgram::compile(GLenum type, const char* source) {
     if (!ok) {
         char log[1024] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "GLProgram: %s shader does not compile: %s\n",
-                     type == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+        fail(std::string(type == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+             " shader does not compile: " + log);
         glDeleteShader(shader);
         return 0;
     }
     return shader;
+}
+
+void GLProgram::fail(std::string message) {
+    lastError_ = std::move(message);
+    if (!quiet_) std::fprintf(stderr, "GLProgram: %s\n", lastError_.c_str());
 }
 
 bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmentSource) {
@@ -152,7 +169,7 @@ bool GLProgram::link() {
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        std::fprintf(stderr, "GLProgram: link failed: %s\n", log);
+        fail(std::string("link failed: ") + log);
         linked_ = false;
         return false;
     }

@@ -45,6 +45,10 @@ class GLProgram : public Ref {
     // Compiles both shaders, binds the standard attributes, links and resolves the
     // standard uniforms. Null (with the GL log on stderr) on failure. Needs a context.
     static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource);
+    // The same, but quiet: a failure writes nothing and leaves the GL log in `error`, for
+    // callers that report it in their own words. The program stays quiet.
+    static GLProgram* createWithByteArrays(const char* vertexSource, const char* fragmentSource,
+                                           std::string& error);
 
     // Compiles and attaches the shaders without linking, so attribute locations can still
     // be bound. False when a shader does not compile.
@@ -74,6 +78,11 @@ class GLProgram : public Ref {
 
     GLuint getProgram() const { return program_; }
     bool isLinked() const { return linked_; }
+    // Quiet: compile and link failures are kept in getLastError() instead of going to stderr.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+    bool isQuiet() const { return quiet_; }
+    // What the last failed compile or link said (the GL log); empty when none failed.
+    const std::string& getLastError() const { return lastError_; }
     GLint getMVPLocation() const { return mvpLocation_; }
     GLint getSampler0Location() const { return sampler0Location_; }
     GLint getSampler1Location() const { return sampler1Location_; }
@@ -85,11 +94,14 @@ class GLProgram : public Ref {
 
   private:
     GLuint compile(GLenum type, const char* source);
+    void fail(std::string message);
 
     GLuint program_ = 0;
     GLuint vertShader_ = 0;
     GLuint fragShader_ = 0;
     bool linked_ = false;
+    bool quiet_ = false;
+    std::string lastError_;
     GLint mvpLocation_ = -1;
     GLint sampler0Location_ = -1;
     GLint sampler1Location_ = -1;

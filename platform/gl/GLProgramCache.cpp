@@ -41,6 +41,13 @@ void GLProgramCache::addGLProgram(GLProgram* program, const std::string& name) {
     }
 }
 
+bool GLProgramCache::hasGLProgram(const GLProgram* program) const {
+    if (!program) return false;
+    for (const auto& entry : programs_)
+        if (entry.second == program) return true;
+    return false;
+}
+
 void GLProgramCache::purge() {
     GLProgramState::purgeSharedStates();
     for (auto& entry : programs_) entry.second->release();

@@ -28,6 +28,8 @@ class GLProgramCache {
     GLProgram* getGLProgram(const std::string& name);
     // Adds or replaces a program; the cache retains it.
     void addGLProgram(GLProgram* program, const std::string& name);
+    // True when the cache holds this program under some name.
+    bool hasGLProgram(const GLProgram* program) const;
     // Releases every program (before the context goes away).
     void purge();
 

@@ -64,7 +64,8 @@ class GLView : public Ref {
     uint64_t getSwapCount() const { return swaps_; }
 
     // Delivers pending SDL events to the director's event dispatcher: left mouse button as
-    // touch id 0 in design points (y flipped), mouse moves and buttons, touches, keys.
+    // touch id 0 in design points (y flipped), mouse moves, buttons and scrolls in frame
+    // pixels with y up from the bottom of the frame, touches, keys.
     // Escape and the window's close button request the end. Headless: nothing.
     void pollEvents();
     bool windowShouldClose() const { return closeRequested_; }
@@ -88,6 +89,8 @@ class GLView : public Ref {
     bool adoptContext(GLContext* context, const Size& frameSize);
     void applyViewport();
     Vec2 toDesign(float px, float py) const;
+    // A window y (pixels down from the top) as pixels up from the bottom of the frame.
+    float fromBottom(float windowY) const;
 
     std::unique_ptr<GLContext> context_;
     Size frameSize_;

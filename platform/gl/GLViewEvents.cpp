@@ -108,6 +108,8 @@ Vec2 GLView::toDesign(float px, float py) const {
     return Director::getInstance().convertFramePixelsToGL(px, py);
 }
 
+float GLView::fromBottom(float windowY) const { return frameSize_.height - windowY; }
+
 void GLView::pollEvents() {
     if (headless_ || !context_) return;
     EventDispatcher* events = Director::getInstance().getEventDispatcher();
@@ -131,14 +133,14 @@ void GLView::pollEvents() {
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // reported as a finger
                 const float x = static_cast<float>(e.motion.x), y = static_cast<float>(e.motion.y);
-                events->dispatchMouseMove(x, y);
+                events->dispatchMouseMove(x, fromBottom(y));
                 if (mouseDown_) events->dispatchTouchMoved(0, toDesign(x, y));
                 break;
             }
             case SDL_MOUSEBUTTONDOWN: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
-                events->dispatchMouseDown(x, y, buttonOf(e.button.button));
+                events->dispatchMouseDown(x, fromBottom(y), buttonOf(e.button.button));
                 if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                     mouseDown_ = true;
                     events->dispatchTouchBegan(0, toDesign(x, y));
@@ -148,7 +150,7 @@ void GLView::pollEvents() {
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 const float x = static_cast<float>(e.button.x), y = static_cast<float>(e.button.y);
-                events->dispatchMouseUp(x, y, buttonOf(e.button.button));
+                events->dispatchMouseUp(x, fromBottom(y), buttonOf(e.button.button));
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                     mouseDown_ = false;
                     events->dispatchTouchEnded(0, toDesign(x, y));
@@ -158,9 +160,9 @@ void GLView::pollEvents() {
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                events->dispatchMouseScroll(static_cast<float>(mx), static_cast<float>(my),
-                                            static_cast<float>(e.wheel.x),
-                                            static_cast<float>(e.wheel.y));
+                events->dispatchMouseScroll(
+                    static_cast<float>(mx), fromBottom(static_cast<float>(my)),
+                    static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y));
                 break;
             }
             case SDL_FINGERDOWN:

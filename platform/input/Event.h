@@ -67,8 +67,8 @@ enum class MouseButton : int {
     BUTTON_MIDDLE = 2
 };
 
-// A mouse report in window pixels as the window system gives them: origin at the top-left
-// corner of the frame, y down. Listeners flip y themselves where they need GL coordinates.
+// A mouse report in frame pixels: x from the left edge, y up from the bottom edge of the
+// frame (the window view flips the window system's y-down rows).
 class EventMouse : public Event {
   public:
     enum class MouseEventType { MOUSE_NONE, MOUSE_DOWN, MOUSE_UP, MOUSE_MOVE, MOUSE_SCROLL };

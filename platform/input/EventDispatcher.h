@@ -38,8 +38,8 @@ class EventDispatcher {
     std::size_t getListenerCount() const;
 
     // ---- Injection (window system, headless runs and tests). Touch points are GL design
-    // points. Mouse points are window pixels as the window system reports them (origin at
-    // the top left, y down), handed on unchanged (see EventMouse).
+    // points. Mouse points are frame pixels, y up from the bottom of the frame, handed on
+    // unchanged (see EventMouse).
     void dispatchTouchBegan(int id, const Vec2& point);
     void dispatchTouchMoved(int id, const Vec2& point);
     void dispatchTouchEnded(int id, const Vec2& point);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "platform/files/FileUtils.h"
@@ -22,9 +23,33 @@ constexpr float kPi = 3.14159265358979323846f;
 
 float radians(float degrees) { return degrees * kPi / 180.0f; }
 
-// A uniform draw in [-1, 1) from the process's lrand48 stream.
+// The quad particles' own 48-bit generator state, apart from the process's lrand48 stream:
+// the engine's effects must not shift the draws the game makes. Seeded once from the clock
+// on first use unless a seed was set.
+struct RandomState {
+    unsigned short x[3] = {0, 0, 0};
+    bool seeded = false;
+};
+
+RandomState& randomState() {
+    static RandomState state;
+    return state;
+}
+
+// The same layout srand48 gives its state: seed in the high 32 bits, 0x330E below.
+void seedRandom(long seed) {
+    RandomState& s = randomState();
+    s.x[0] = 0x330E;
+    s.x[1] = static_cast<unsigned short>(seed & 0xffff);
+    s.x[2] = static_cast<unsigned short>((seed >> 16) & 0xffff);
+    s.seeded = true;
+}
+
+// A uniform draw in [-1, 1) from the particles' own stream.
 float randomMinus1To1() {
-    float r = static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
+    RandomState& s = randomState();
+    if (!s.seeded) seedRandom(static_cast<long>(std::time(nullptr)));
+    float r = static_cast<float>(nrand48(s.x)) * (1.0f / 2147483648.0f);
     return r * 2.0f - 1.0f;
 }
 
@@ -89,6 +114,8 @@ ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count) {
         return p->initWithTotalParticles(count);
     });
 }
+
+void ParticleSystemQuad::setRandomSeed(long seed) { seedRandom(seed); }
 
 ParticleSystemQuad::ParticleSystemQuad() { anchorPoint_ = Vec2::ANCHOR_MIDDLE; }
 

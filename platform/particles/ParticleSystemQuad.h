@@ -18,8 +18,10 @@ class Texture2D;
 // The engine's own particle emitter, configured from a ".plist" dictionary and drawn as one
 // batch of textured quads. Gravity mode (emitterType 0) moves particles by speed, gravity,
 // radial and tangential acceleration; radius mode (1) circles them in or out. Random draws
-// use lrand48, so runs seeded with srand48 repeat exactly. Particles live in flat arrays
-// sized once by the particle limit. Units: points, seconds, degrees.
+// come from a generator of the quad particles' own (not the process's lrand48 stream), so
+// the game's seeded draws stay where they are; setRandomSeed makes runs repeat exactly.
+// Particles live in flat arrays sized once by the particle limit. Units: points, seconds,
+// degrees.
 class ParticleSystemQuad : public Node {
   public:
     // FREE: particles stay where they were emitted in the world. RELATIVE: they follow
@@ -32,6 +34,10 @@ class ParticleSystemQuad : public Node {
     // Null when the file is missing or not a particle description.
     static ParticleSystemQuad* create(const std::string& plistFile);
     static ParticleSystemQuad* createWithTotalParticles(int count);
+
+    // Restarts the particles' generator: the draws that follow are those lrand48 gives
+    // after srand48(seed). Shared by every quad particle system.
+    static void setRandomSeed(long seed);
 
     ParticleSystemQuad();
     ~ParticleSystemQuad() override;

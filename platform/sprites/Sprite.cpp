@@ -291,7 +291,15 @@ GLProgram* Sprite::getGLProgram() {
 }
 
 void Sprite::setGLProgram(GLProgram* program) {
-    setGLProgramState(program ? GLProgramState::getOrCreateWithGLProgram(program) : nullptr);
+    if (!program) {
+        setGLProgramState(nullptr);
+        return;
+    }
+    // Cached programs share one state, so such sprites still batch; any other program gets
+    // a state of its own, which the sprite alone holds, and goes with the sprite.
+    setGLProgramState(GLProgramCache::getInstance().hasGLProgram(program)
+                          ? GLProgramState::getOrCreateWithGLProgram(program)
+                          : GLProgramState::create(program));
 }
 
 void Sprite::setAnchorPoint(const Vec2& anchor) { Node::setAnchorPoint(anchor); }

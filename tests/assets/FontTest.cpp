@@ -99,6 +99,10 @@ TEST(AssetFonts, EveryFontParsesAndItsGlyphsSitOnItsPage) {
         for (int id = 32; id <= 126; ++id) EXPECT_EQ(f.glyphs.count(id), 1u) << "ASCII " << id;
         for (int id = 0x410; id <= 0x44F; ++id)
             EXPECT_EQ(f.glyphs.count(id), 1u) << "Cyrillic " << id;
+        for (int id = 0x100; id <= 0x17F; ++id)
+            EXPECT_EQ(f.glyphs.count(id), 1u) << "Latin Extended-A " << id;
+        // The Hungarian double acutes: o, u, O, U.
+        for (int id : {0x151, 0x171, 0x150, 0x170}) EXPECT_GT(f.glyphs.at(id).h, 0) << id;
         for (const auto& [id, g] : f.glyphs) {
             EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.x + g.w <= sw && g.y + g.h <= sh)
                 << "glyph " << id;

@@ -158,9 +158,8 @@ TEST_F(LayerTest, CrosshairFollowsOnlyItsTouchAndTheMouse) {
     layer->onTouchMoved(&mine, nullptr);
     EXPECT_FLOAT_EQ(layer->crosshairPosition.x, 0.0f);
     eng::EventMouse move(eng::EventMouse::MouseEventType::MOUSE_MOVE);
-    move.setCursorPosition(100, 24);  // 24 pixels below the top
+    move.setCursorPosition(100, 1000);  // frame pixels, y up: 24 below the top
     layer->onMouseMove(&move);
-    // Frame = design = 768x1024: one pixel is one point.
     EXPECT_FLOAT_EQ(layer->crosshairPosition.x, 100.0f);
     EXPECT_FLOAT_EQ(layer->crosshairPosition.y, 1000.0f);
 
@@ -174,30 +173,62 @@ TEST_F(LayerTest, CrosshairFollowsOnlyItsTouchAndTheMouse) {
     layer->OnShow();  // forgets the touch, keeps the sprite
     EXPECT_EQ(layer->crosshairTouch, nullptr);
     EXPECT_NE(layer->crosshairSprite, nullptr);
+}
 
-    // Outside the viewport: ignored.
-    move.setCursorPosition(2000, 24);
-    layer->onMouseMove(&move);
-    EXPECT_FLOAT_EQ(layer->crosshairPosition.x, 100.0f);
-
-    // A frame twice the design size: pixels halve into points.
-    eng::Director::getInstance().setFrameSize(eng::Size(1536, 2048));
-    eng::Director::getInstance().setDesignResolutionSize(768, 1024,
-                                                         eng::ResolutionPolicy::FIXED_WIDTH);
-    move.setCursorPosition(300, 48);  // 48 pixels below the top
-    layer->onMouseMove(&move);
-    EXPECT_FLOAT_EQ(layer->crosshairPosition.x, 150.0f);
-    EXPECT_FLOAT_EQ(layer->crosshairPosition.y, 1000.0f);
+// The mouse steps by hand: y' = viewport height - y; outside the viewport is ignored;
+// x'' = (x - vx) / scaleX, y'' = (y' - vy) / scaleY; then y-down design points to GL,
+// design height - y''.
+TEST_F(LayerTest, MouseMapsToTheCrosshairThroughTheViewport) {
+    struct Case {
+        const char* what;
+        float frameW, frameH;
+        eng::ResolutionPolicy policy;
+        float x, y;    // the mouse event, frame pixels, y up
+        bool moves;    // inside the viewport
+        float gx, gy;  // the crosshair, design points
+    };
+    const eng::ResolutionPolicy fixedWidth = eng::ResolutionPolicy::FIXED_WIDTH;
+    const eng::ResolutionPolicy showAll = eng::ResolutionPolicy::SHOW_ALL;
+    const Case cases[] = {
+        // Frame = design: y' = 1024 - 1000 = 24, y'' = 24, GL 1024 - 24.
+        {"one pixel per point", 768, 1024, fixedWidth, 100, 1000, true, 100, 1000},
+        {"bottom-left corner", 768, 1024, fixedWidth, 0, 0, true, 0, 0},
+        {"right of the frame", 768, 1024, fixedWidth, 2000, 1000, false, 0, 0},
+        // Twice the design: y' = 2048 - 2000 = 48, x'' = 300 / 2, y'' = 48 / 2 = 24.
+        {"two pixels per point", 1536, 2048, fixedWidth, 300, 2000, true, 150, 1000},
+        {"above the frame", 1536, 2048, fixedWidth, 300, -10, false, 0, 0},
+        // Bars left and right: viewport x 384..1152 at one pixel per point.
+        // x'' = (484 - 384) / 1, y' = 1024 - 1000 = 24, GL 1024 - 24.
+        {"inside the bars", 1536, 1024, showAll, 484, 1000, true, 100, 1000},
+        {"on the left bar", 1536, 1024, showAll, 300, 1000, false, 0, 0},
+    };
+    eng::Director& director = eng::Director::getInstance();
+    RecordingGameLayer* layer = RunWithLayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        director.setFrameSize(eng::Size(c.frameW, c.frameH));
+        director.setDesignResolutionSize(768, 1024, c.policy);
+        layer->crosshairPosition = eng::Vec2(-1, -1);
+        eng::EventMouse move(eng::EventMouse::MouseEventType::MOUSE_MOVE);
+        move.setCursorPosition(c.x, c.y);
+        layer->onMouseMove(&move);
+        if (c.moves) {
+            EXPECT_FLOAT_EQ(layer->crosshairPosition.x, c.gx);
+            EXPECT_FLOAT_EQ(layer->crosshairPosition.y, c.gy);
+        } else {
+            EXPECT_EQ(layer->crosshairPosition, eng::Vec2(-1, -1));
+        }
+    }
 }
 
 TEST_F(LayerTest, InjectedMouseMovesReachTheCrosshairThroughTheListener) {
     RecordingGameLayer* layer = RunWithLayer();
     layer->wantMouse = true;
     layer->OnShow();
-    // Window pixels from the top-left corner, as the window system reports them.
+    // Frame pixels, y up from the bottom: 100 above the bottom is 924 below the top.
     Dispatcher()->dispatchMouseMove(300, 100);
     EXPECT_FLOAT_EQ(layer->crosshairPosition.x, 300.0f);
-    EXPECT_FLOAT_EQ(layer->crosshairPosition.y, 924.0f);
+    EXPECT_FLOAT_EQ(layer->crosshairPosition.y, 100.0f);
     layer->OnHide();
     Dispatcher()->dispatchMouseMove(10, 10);
     EXPECT_FLOAT_EQ(layer->crosshairPosition.x, 300.0f);

@@ -78,6 +78,39 @@ TEST_F(EventsTest, InterstitialAndVideoPauseTheGameUntilTheyClose) {
     play_->onNote = nullptr;  // the hooks of the tear-down must not reach this frame
 }
 
+// The audio calls since the last clear, with the director's pause and resume put in where
+// they happened (from the pause state noted at each call); `pausedBefore` is the state
+// before the event.
+Log AudioWithDirector(bool pausedBefore) {
+    Log out;
+    bool paused = pausedBefore;
+    for (const auto& call : eng::AudioEngine::getInstance()->getCallLog()) {
+        if (call.directorPaused != paused) out.push_back(call.directorPaused ? "pause" : "resume");
+        paused = call.directorPaused;
+        out.push_back(call.name);
+    }
+    if (eng::Director::getInstance().isPaused() != paused)
+        out.push_back(paused ? "resume" : "pause");
+    eng::AudioEngine::getInstance()->clearCallLog();
+    return out;
+}
+
+// An interstitial stops the director before the audio and starts it after; a video the
+// other way round.
+TEST_F(EventsTest, InterstitialAndVideoOrderTheDirectorAndTheAudioDifferently) {
+    RunScene(2);
+    manager_->OnInterstitialAdShow();
+    EXPECT_EQ(AudioWithDirector(false), (Log{"pause", "pauseBackgroundMusic", "pauseAllEffects"}));
+    manager_->OnInterstitialAdClosed();
+    EXPECT_EQ(AudioWithDirector(true),
+              (Log{"resumeBackgroundMusic", "resumeAllEffects", "resume"}));
+    manager_->OnVideoAdDidShow();
+    EXPECT_EQ(AudioWithDirector(false), (Log{"pauseBackgroundMusic", "pauseAllEffects", "pause"}));
+    manager_->OnVideoAdDidHide();
+    EXPECT_EQ(AudioWithDirector(true),
+              (Log{"resume", "resumeBackgroundMusic", "resumeAllEffects"}));
+}
+
 TEST_F(EventsTest, MenuCloseOfTheCrossPromotionGoesToTheMenuScene) {
     AppConfig::Instance()->setEnableEWGAds(true);
     manager_->PreInit();

@@ -2,7 +2,9 @@
 // nested, saved and loaded through pugixml.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -288,6 +290,85 @@ TEST(MyDictionary, KeyOrderPutsDigitsFirstAndComparesThemDigitByDigit) {
     d.setIntegerForKey("d", 1);
     EXPECT_EQ(d.getIndexOfKeyWithClosestAlphaNumericalMatch("c"), 1);
     EXPECT_EQ(d.getIndexOfKeyWithClosestAlphaNumericalMatch("z"), 0);
+}
+
+// Loads `from`'s text into `to`, as a save and a later load would.
+bool reload(const MyDictionary& from, MyDictionary& to) {
+    const std::string text = from.toString();
+    return to.loadRootSubDictFromBuffer(text.data(), text.size());
+}
+
+TEST(MyDictionary, TextSplitByACommentAnInstructionOrCdataReadsAsAWhole) {
+    const std::string doc =
+        "<plist version=\"1.0\"><dict>"
+        "<key>Le<!-- note -->vel</key><integer>1<?pi x?>2</integer>"
+        "<key>Name</key><string>A<!-- a -->n<![CDATA[<n>]]>!</string>"
+        "<key>Pos</key><string>{1.5,<!-- y -->-2}</string>"
+        "<key>List</key><array><string>x<?pi?>y</string></array>"
+        "</dict></plist>";
+    MyDictionary d, e;
+    ASSERT_TRUE(d.loadRootSubDictFromBuffer(doc.data(), doc.size()));
+    ASSERT_TRUE(reload(d, e));
+    for (MyDictionary* x : {&d, &e}) {
+        EXPECT_EQ(x->getAllKeys(), (std::vector<std::string>{"Level", "Name", "Pos", "List"}));
+        EXPECT_EQ(x->getIndexOfKey("Level"), 0);
+        EXPECT_EQ(x->getIntegerForKey("Level"), 12);
+        EXPECT_EQ(x->getStringForKey("Name"), "An<n>!");
+        EXPECT_EQ(x->getVec2ForKey("Pos"), eng::Vec2(1.5f, -2.0f));
+        EXPECT_EQ(x->getStringArrayForKey("List"), (std::vector<std::string>{"xy"}));
+    }
+}
+
+TEST(MyDictionary, BlankStringsSurviveASaveAndReload) {
+    const std::vector<std::string> texts = {" ", "\t", " \t  ", "", " a "};
+    MyDictionary d, e;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        d.setStringForKey(("k" + std::to_string(i)).c_str(), texts[i]);
+    d.setStringArrayForKey("list", texts);
+    ASSERT_TRUE(reload(d, e));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(e.getStringForKey(("k" + std::to_string(i)).c_str()), texts[i]) << i;
+    EXPECT_EQ(e.getStringArrayForKey("list"), texts);
+    // The indentation between elements is not taken for values.
+    EXPECT_EQ(e.getNumKeys(), static_cast<int>(texts.size()) + 1);
+    EXPECT_EQ(e.getAllKeys().front(), "k0");
+}
+
+// A process may run under a locale whose decimal point is a comma; numbers are still read
+// in the notation they are written in.
+TEST(MyDictionary, NumbersReadTheSameUnderADecimalCommaLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+                                 "de_DE",       "fr_FR",      "nl_NL.UTF-8", "ru_RU.UTF-8"};
+    bool comma = false;
+    for (const char* name : names) {
+        if (std::setlocale(LC_NUMERIC, name) &&
+            std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+            comma = true;
+            break;
+        }
+    }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    MyDictionary d;
+    d.setFloatForKey("f", 2.5f);
+    d.setRectForKey("r", eng::Rect(0.5f, 1.25f, 10.5f, -20.75f));
+    const std::string text = d.toString();
+    const float f = d.getFloatForKey("f");
+    const eng::Rect r = d.getRectForKey("r");
+    eng::Vec2 p;
+    const bool point = MyDictionary::vec2FromString("{1.5,-2.25}", p);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+
+    EXPECT_NE(text.find("<real>2.5</real>"), std::string::npos);
+    EXPECT_EQ(f, 2.5f);
+    EXPECT_EQ(r.origin, eng::Vec2(0.5f, 1.25f));
+    EXPECT_EQ(r.size.width, 10.5f);
+    EXPECT_EQ(r.size.height, -20.75f);
+    EXPECT_TRUE(point);
+    EXPECT_EQ(p, eng::Vec2(1.5f, -2.25f));
 }
 
 }  // namespace

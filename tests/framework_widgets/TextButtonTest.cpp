@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "WidgetTestSupport.h"
 #include "framework/widgets/TextButton.h"
 #include "platform/base/AutoreleasePool.h"
@@ -11,7 +14,11 @@
 
 namespace {
 
-float u() { return static_cast<float>(lrand48()) / 2147483648.0f; }
+// The nearest float to lrand48() x 2^-31, but never 1: at most 1 - 2^-24, the float below 1.
+float u() {
+    const float nearest = static_cast<float>(std::ldexp(static_cast<double>(lrand48()), -31));
+    return std::min(nearest, 1.0f - std::ldexp(1.0f, -24));
+}
 float sign() { return lrand48() % 100 < 49 ? 1.0f : -1.0f; }
 
 class TextButtonTest : public ::testing::Test {
@@ -116,6 +123,25 @@ TEST_F(TextButtonTest, JittersDrawInTheirOrderFromTheSeededGenerator) {
     EXPECT_FLOAT_EQ(p.x, 100 + sx * 10.0f * ux);
     EXPECT_FLOAT_EQ(p.y, 100 + sy * 20.0f * uy);
     EXPECT_FLOAT_EQ(button_->GetLabel()->getRotation(), 30.0f + sr * 5.0f * ua);
+}
+
+// The generator made to repeat its top value, 2^31 - 1 (and 2147483647 % 100 = 47: sign +).
+// Base (0, 0) and rotation 0, so that the jitter's own float rounding cannot reach the bound.
+TEST_F(TextButtonTest, TheTopDrawStaysBelowOneSoJittersStayInsideTheirAmplitudes) {
+    button_->Setup(parent_, 0, 0, 0, 0, 200, 50);
+    unsigned short topForever[7] = {0xffff, 0xffff, 0xffff, 1, 0, 0, 0};  // x, a = 1, c = 0
+    lcong48(topForever);
+    ASSERT_EQ(lrand48(), 2147483647L);
+    button_->SetupRandomPosition(1.0f, 2.0f, 10.0f, 20.0f);
+    button_->SetupRandomRotation(1.0f, 2.0f, 0.0f, 5.0f);
+    scheduler()->update(2.0f);
+    srand48(1);  // back to the standard multiplier and addend
+    eng::Vec2 p = button_->GetLabel()->getPosition();
+    EXPECT_LT(p.x, 10.0f);
+    EXPECT_GT(p.x, 9.9999f);
+    EXPECT_LT(p.y, 20.0f);
+    EXPECT_LT(button_->GetLabel()->getRotation(), 5.0f);
+    EXPECT_GT(button_->GetLabel()->getRotation(), 4.9999f);
 }
 
 }  // namespace

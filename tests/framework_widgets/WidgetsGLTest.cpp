@@ -2,6 +2,7 @@
 // back. The frame is 768x1024 pixels for the 768x1024-point design: a point is a pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,10 @@ class WidgetsGLTest : public rendertest::GLTest {
         widgettest::writeText(assets_.file("two.vsh"), kTwoVertex);
         widgettest::writeText(assets_.file("two.fsh"), kTwoFragment);
         widgettest::writeText(assets_.file("bad.fsh"), "this is not a shader");
+        // Compiles, but reads a varying that the standard vertex shader does not write.
+        widgettest::writeText(assets_.file("unlinked.fsh"),
+                              "precision mediump float;\nvarying vec3 v_unwritten;\n"
+                              "void main() { gl_FragColor = vec4(v_unwritten, 1.0); }\n");
         root_ = eng::Node::create();
         root_->retain();
         clearTo(0, 0, 0);
@@ -230,14 +235,26 @@ TEST_F(WidgetsGLTest, ShadersThatFailFallBackToTheStandardProgram) {
     MySprite* s = MySprite::create("red.png");
     ASSERT_NE(s, nullptr);
     s->SetMyTransform(eng::Mat4::translation(100, 100));
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(s->InitWithCustomShader("bad.fsh"));
-    EXPECT_FALSE(s->InitWithCustomShader("missing.fsh"));
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("MySprite"), std::string::npos);
-    EXPECT_FALSE(s->IsCustomShader());
-    EXPECT_EQ(s->getGLProgram(), eng::GLProgramCache::getInstance().getGLProgram(
-                                     eng::GLProgramCache::POSITION_TEXTURE_COLOR));
+    // Each failure says so in exactly one line on stderr, naming the sprite's shader and
+    // what went wrong.
+    struct Case {
+        const char* file;
+        const char* why;
+    } cases[] = {{"bad.fsh", "does not compile"},
+                 {"unlinked.fsh", "link failed"},
+                 {"missing.fsh", "no source"}};
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(s->InitWithCustomShader(c.file));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << c.file << ": " << err;
+        EXPECT_EQ(err.rfind("MySprite: shader ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.file), std::string::npos) << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_FALSE(s->IsCustomShader());
+        EXPECT_EQ(s->getGLProgram(), eng::GLProgramCache::getInstance().getGLProgram(
+                                         eng::GLProgramCache::POSITION_TEXTURE_COLOR));
+    }
     root_->addChild(s);
     draw();
     EXPECT_RGBA_NEAR(pixelAt(116, 116), 255, 0, 0, 255);

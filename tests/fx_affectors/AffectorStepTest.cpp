@@ -199,9 +199,17 @@ std::vector<StepCase> Cases() {
          [](CParticleAffector*) {}, {{vector3(1, 0, 0), O}, {vector3(100, 0, 0), O}, {O, O}},
          0.1f,
          Both(Both(Vel(0, vector3(-1 / 2.1f, 0, 0)), Vel(1, O)), Vel(2, O))},
+        {"orbit point epsilon 0: the centre is skipped, distance 1 gains 1/2", 12,
+         [](CParticleAffector* a) { As<COrbitPointAffector>(a)->SetEpsilon(0); },
+         {{O, O}, {vector3(1, 0, 0), O}}, 0.1f,
+         Both(Vel(0, O), Vel(1, vector3(-0.5f, 0, 0)))},
         // 13 orbit line
         {"orbit line pulls to the nearest axis point", 13, [](CParticleAffector*) {},
          {{vector3(1, 5, 0), O}}, 0.1f, Vel(0, vector3(-1 / 2.1f, 0, 0))},
+        {"orbit line epsilon 0: the axis is skipped, distance 1 gains 1/2", 13,
+         [](CParticleAffector* a) { As<COrbitLineAffector>(a)->SetEpsilon(0); },
+         {{vector3(0, 5, 0), O}, {vector3(0, 3, 1), O}}, 0.1f,
+         Both(Vel(0, O), Vel(1, vector3(0, 0, -0.5f)))},
         // 14 speed limit
         {"speed limit: rest, slow, fast, within", 14, [](CParticleAffector*) {},
          {{O, O}, {O, vector3(0.05f, 0, 0)}, {O, vector3(0, 20, 0)}, {O, vector3(3, 4, 0)}},
@@ -241,6 +249,16 @@ std::vector<StepCase> Cases() {
         {"match velocity skips a pair at maxRadius", 18,
          [](CParticleAffector* a) { As<CMatchVelocityAffector>(a)->SetMaxRadius(1); },
          {{O, O}, {vector3(1, 0, 0), vector3(2, 0, 0)}}, 0.1f, Vel(1, vector3(2, 0, 0))},
+        // k = 0.5 / (e + 0): the pair at one place is skipped; (0, 2) then (1, 2) at distance 1
+        // give 0 + 1, 2 + 0.5 and 2 - 1 - 0.5.
+        {"match velocity epsilon 0 skips the pair at one place", 18,
+         [](CParticleAffector* a) {
+             As<CMatchVelocityAffector>(a)->SetMagnitude(5.0f);
+             As<CMatchVelocityAffector>(a)->SetEpsilon(0);
+         },
+         {{O, O}, {O, vector3(2, 0, 0)}, {vector3(1, 0, 0), vector3(2, 0, 0)}}, 0.1f,
+         Both(Both(Vel(0, vector3(1, 0, 0)), Vel(1, vector3(2.5f, 0, 0))),
+              Vel(2, vector3(0.5f, 0, 0)))},
         // 19-21 random
         {"displace by a fixed box", 19,
          [](CParticleAffector* a) {
@@ -275,6 +293,15 @@ std::vector<StepCase> Cases() {
          },
          {{vector3(10, 0, 0), O}, {vector3(9.99f, 0, 0), O}}, 0.1f,
          Both(Vel(0, O), Vel(1, vector3(10.0f / (9.99f * 9.99f + 0.1f), 0, 0)))},
+        {"jet epsilon 0: the centre is skipped, distance 2 gets 10/4", 22,
+         [](CParticleAffector* a) {
+             auto* j = As<CJetAffector>(a);
+             j->SetEpsilon(0);
+             j->SetP1(vector3(1, 0, 0));
+             j->SetP2(vector3(1, 0, 0));
+         },
+         {{O, O}, {vector3(2, 0, 0), O}}, 0.1f,
+         Both(Vel(0, O), Vel(1, vector3(2.5f, 0, 0)))},
         {"jet with maxRadius 2e14 reaches everything", 22,
          [](CParticleAffector* a) {
              auto* j = As<CJetAffector>(a);

@@ -39,13 +39,19 @@ TEST(Material, PngNameBecomesPvrAndIsSavedSo) {
     EXPECT_EQ(out.length, b.length);
 }
 
-TEST(Material, ExtensionReplacementNeedsARealExtension) {
+TEST(Material, LastThreeCharactersBecomePvr) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"a.png", "a.pvr"}, {"ab", "ab"},   {"x", "x"},
-                 {"", ""},           {"png", "png"}, {"dir.v/tex", "dir.v/tex"},
-                 {"t.pvr", "t.pvr"}};
+    } cases[] = {{"a.png", "a.pvr"},
+                 {"ab", "ab"},
+                 {"x", "x"},
+                 {"", ""},
+                 {"png", "pvr"},
+                 {"tex_png", "tex_pvr"},
+                 {"dir.v/tex", "dir.v/pvr"},
+                 {"t.pvr", "t.pvr"},
+                 {"noext", "nopvr"}};
     for (const Case& c : cases) {
         char name[64] = {};
         std::strcpy(name, c.in);

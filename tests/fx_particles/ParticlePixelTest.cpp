@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,33 @@ TEST_F(ParticlePixels, AdditiveSystemAddsToTheFrame) {
     EXPECT_RGBA_NEAR(pixelAt(385, 512), 100, 254, 255, 255);  // both
     EXPECT_RGBA_NEAR(pixelAt(394, 512), 100, 127, 0, 255);    // second only
     ps.material.Destroy();
+}
+
+// Twelve systems queued in one frame (as four explosions of three systems each are): the
+// renderer draws them all after the scene visit, and the first system's quads are still its
+// own by then.
+TEST_F(ParticlePixels, TwelveSystemsInOneFrameAllDrawTheirOwnQuads) {
+    clearTo(0, 0, 0);
+    std::vector<std::unique_ptr<CParticleSystem>> systems;
+    for (int s = 0; s < 12; ++s) {
+        systems.push_back(std::make_unique<CParticleSystem>());
+        Prepare(*systems.back(), false);
+        // Red first, green for the rest: 20-point squares 60 points apart on y 500.
+        const color4 c = s == 0 ? color4(1.0f, 0.0f, 0.0f, 1.0f) : color4(0.0f, 1.0f, 0.0f, 1.0f);
+        Add(*systems.back(), 40.0f + 60.0f * static_cast<float>(s), 500.0f, 10.0f, c);
+    }
+    eng::Renderer r;
+    for (auto& ps : systems) ps->Render(node_, &r, eng::Mat4(), 0);
+    r.render();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_RGBA_NEAR(pixelAt(40, 500), 255, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(32, 508), 255, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(40, 511), 0, 0, 0, 255);
+    for (int s = 1; s < 12; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_RGBA_NEAR(pixelAt(40 + 60 * s, 500), 0, 255, 0, 255);
+    }
+    for (auto& ps : systems) ps->material.Destroy();
 }
 
 TEST_F(ParticlePixels, TickedSystemDrawsItsEmittedParticles) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "fx/particles/ParticleBuffers.h"
@@ -77,7 +78,7 @@ TEST_F(ParticleRender, ZAxisQuadCornersInLayoutOrder) {
     ExpectCorner(q.br, 12, 18);
     EXPECT_EQ(q.tl.vertices.z, 0.0f);
     EXPECT_FLOAT_EQ(r.globalZ, 3.0f);
-    EXPECT_EQ(r.quads, g_pQuads[0]);  // the command reads the ring slot itself
+    EXPECT_EQ(r.quads, ps_.GetDrawQuads());  // the command reads the system's own block
     EXPECT_EQ(r.programState, node_->getGLProgramState());
 }
 
@@ -176,7 +177,6 @@ TEST_F(ParticleRender, BlendFollowsTheTransparentFlag) {
     ps_.bTransparent = false;
     ps_.Render(node_, &renderer_, eng::Mat4(), 0);
     EXPECT_EQ(Draw().blend, eng::BlendFunc(eng::BlendFunc::ALPHA_NON_PREMULTIPLIED));
-    EXPECT_EQ(g_iCurBuffer, 1);
 }
 
 TEST_F(ParticleRender, NothingToDrawSubmitsNothingAndKeepsTheRing) {
@@ -194,7 +194,7 @@ TEST_F(ParticleRender, NothingToDrawSubmitsNothingAndKeepsTheRing) {
     EXPECT_EQ(g_iCurBuffer, -1);
 }
 
-TEST_F(ParticleRender, OneCommandPerSystemAndTheRingAdvances) {
+TEST_F(ParticleRender, OneCommandPerSystemEachReadingItsOwnQuads) {
     CParticleSystem other;
     other.Initialize();
     other.material.layers[0].sprite = ps_.material.layers[0].sprite;
@@ -207,10 +207,42 @@ TEST_F(ParticleRender, OneCommandPerSystemAndTheRingAdvances) {
     renderer_.render();
     ASSERT_EQ(renderer_.getRecords().size(), 2u);
     EXPECT_EQ(renderer_.getRecords()[0].count, 150);
-    EXPECT_EQ(renderer_.getRecords()[0].quads, g_pQuads[0]);
+    EXPECT_EQ(renderer_.getRecords()[0].quads, ps_.GetDrawQuads());
     EXPECT_EQ(renderer_.getRecords()[1].count, 5);
-    EXPECT_EQ(renderer_.getRecords()[1].quads, g_pQuads[1]);
+    EXPECT_EQ(renderer_.getRecords()[1].quads, other.GetDrawQuads());
+    EXPECT_NE(ps_.GetDrawQuads(), other.GetDrawQuads());
+    EXPECT_EQ(g_iCurBuffer, -1);  // the queued form takes no ring slot
+    // The block is made once and kept: the next frame's command points at the same quads.
+    const eng::Quad* first = ps_.GetDrawQuads();
+    ps_.Render(node_, &renderer_, eng::Mat4(), 0);
+    EXPECT_EQ(Draw().quads, first);
     other.material.Destroy();
+}
+
+// Twelve systems queued before the renderer runs (four explosions of three systems each):
+// every command still draws its own system's quads, the first one included.
+TEST_F(ParticleRender, TwelveSystemsInOneFrameKeepTheirQuads) {
+    std::vector<std::unique_ptr<CParticleSystem>> systems;
+    for (int s = 0; s < 12; ++s) {
+        auto ps = std::make_unique<CParticleSystem>();
+        ps->Initialize();
+        ps->material.layers[0].sprite = ps_.material.layers[0].sprite;
+        ps->material.layers[0].sprite->retain();
+        ASSERT_TRUE(ps->SetMaxParticles(10, true));
+        ps->particlesOrientation = PARTICLES_ORIENTATION_Z_AXIS;
+        ps->numParticles = 1;
+        ps->GetParticles()[0].position = vector3(10.0f * static_cast<float>(s), 0.0f, 0.0f);
+        systems.push_back(std::move(ps));
+    }
+    for (auto& ps : systems) ps->Render(node_, &renderer_, eng::Mat4(), 0);
+    renderer_.render();
+    ASSERT_EQ(renderer_.getRecords().size(), 12u);
+    for (int s = 0; s < 12; ++s) {
+        const eng::RenderRecord& r = renderer_.getRecords()[s];
+        ASSERT_EQ(r.snapshot.size(), 1u) << s;
+        ExpectCorner(r.snapshot[0].tl, 10.0f * static_cast<float>(s) - 1.0f, 1.0f);
+    }
+    for (auto& ps : systems) ps->material.Destroy();
 }
 
 TEST_F(ParticleRender, ObjectSpaceParticlesFollowTheSystem) {
@@ -270,6 +302,7 @@ TEST_F(ParticleRender, DirectFormDrawsSixIndicesPerParticle) {
     for (auto& pair : g_pBuffersVBO) pair[0] = pair[1] = 0;
     ASSERT_EQ(DrawLog::counts.size(), 1u);
     EXPECT_EQ(DrawLog::counts[0], 42);
+    EXPECT_EQ(g_iCurBuffer, 0);  // the direct form draws from the ring's next slot
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The application object and the launch: engine settings, the configuration for a store
 // that cannot be told (no JVM here: store 0), the hand-over to the loading scene and on to
 // the menu, background and foreground, and the entry point.
+#include <SDL.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -61,7 +63,10 @@ TEST_F(GameApplicationTest, TheLaunchConfiguresTheEngineAndHandsOverToTheLoading
     GameApplication* app = GameApplication::sharedGameApplication();
     app->initGLContextAttrs();
     const eng::GLContextAttrs attrs = eng::GLContextAttrs::get();
-    EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
+    EXPECT_EQ(attrs.redBits, 8);
+    EXPECT_EQ(attrs.greenBits, 8);
+    EXPECT_EQ(attrs.blueBits, 8);
+    EXPECT_EQ(attrs.alphaBits, 8);
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
 
@@ -74,7 +79,9 @@ TEST_F(GameApplicationTest, TheLaunchConfiguresTheEngineAndHandsOverToTheLoading
     EXPECT_EQ(director.getDesignResolutionSize(), eng::Size(768, 1024));
     EXPECT_EQ(director.getResolutionPolicy(), eng::ResolutionPolicy::FIXED_WIDTH);
     EXPECT_EQ(director.getContentScaleFactor(), 1.0f);
-    EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths().size(), 7u);
+    EXPECT_EQ(eng::FileUtils::getInstance()->getSearchPaths(),
+              (std::vector<std::string>{"graphics", "particle systems", "psys", "fx", "fxtextures",
+                                        "music", "sounds"}));
 
     // The kit's modules first, in order, then the listeners PreInit registers.
     const std::vector<std::string> kit = eng::kit::CallLog::entries();
@@ -117,6 +124,44 @@ TEST_F(GameApplicationTest, TheLaunchConfiguresTheEngineAndHandsOverToTheLoading
     EXPECT_EQ(manager_->backgroundLayer->getParent(), manager_->menuScene);
     EXPECT_EQ(manager_->musicAudioId, GameManagerBase::kMusicAudioId);  // the menu music
     EXPECT_EQ(eng::UserDefault::getInstance()->getStringForKey("ImpSC").size(), 40u);
+}
+
+// Without a view the launch makes a window of its own, titled with the game's name.
+class GameApplicationWithoutViewTest : public LaunchTest {
+  protected:
+    void SetUp() override {
+        Prepare(false);
+        assets_ = AssetDir();
+        if (assets_.empty()) GTEST_SKIP() << "generated assets not found";
+        eng::FileUtils::getInstance()->setDefaultResourceRootPath(assets_);
+        NewManager();
+    }
+    void TearDown() override {
+        eng::Director& director = eng::Director::getInstance();
+        // The launch keeps its view for the life of the process; the test ends it here.
+        eng::GLView* made = director.getOpenGLView();
+        GameApplication::DestroySharedApplication();
+        LaunchTest::TearDown();
+        if (made) {
+            director.setOpenGLView(nullptr);
+            made->end();
+            made->release();
+        }
+    }
+    std::string assets_;
+};
+
+TEST_F(GameApplicationWithoutViewTest, TheLaunchMakesATitledWindow) {
+    ASSERT_EQ(eng::Director::getInstance().getOpenGLView(), nullptr);
+    game_android_app_init(nullptr);
+    ASSERT_TRUE(GameApplication::sharedGameApplication()->applicationDidFinishLaunching());
+    eng::GLView* view = eng::Director::getInstance().getOpenGLView();
+    if (!view) GTEST_SKIP() << "no window can be made here";
+    EXPECT_FALSE(view->isHeadless());
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Nebula Lynx Unbound");
+    EXPECT_EQ(view->getDesignResolutionSize(), eng::Size(768, 1024));
 }
 
 TEST_F(GameApplicationTest, NetworkIdsHaveTheirFormats) {

@@ -1,10 +1,14 @@
 // Device queries, key codes, the store number's package-name rules and the store entries.
 // No JVM runs in this binary: every Java call gives its default.
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/AppStoreLinks.h"
 #include "framework/JavaCalls.h"
+#include "services/URLHelper.h"
 #include "tests/launch/LaunchTestSupport.h"
 
 namespace launchtest {
@@ -152,8 +156,79 @@ TEST_F(PlatformQueriesTest, OpenAppStoreHandsTheEntryToTheOpener) {
     EXPECT_EQ(manager_->OpenAppStore(6, true), 1);
     EXPECT_EQ(opened, (std::vector<std::string>{"com.emberwombatgames.glyphdriftfree.amazon",
                                                 AppStoreLinks::EntryFor(4, 6, true)}));
-    AppStoreLinks::SetOpener(nullptr);
-    EXPECT_EQ(manager_->OpenAppStore(6, true), 0);
+}
+
+// Without an opener of the test's own the link helper opens the store's link through the
+// system's URL opener: here a fake program that writes down each link it is given.
+class StoreLinkTest : public PlatformQueriesTest {
+  protected:
+    void SetUp() override {
+        PlatformQueriesTest::SetUp();
+        links_ = dir_ / "links";
+        const std::string opener =
+            dir_.write("fake-opener", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + links_ + "\"\n");
+        ::chmod(opener.c_str(), 0755);
+        eng::Application::setUrlOpener(opener);
+    }
+    void TearDown() override {
+        eng::Application::waitForUrlOpeners();
+        eng::Application::setUrlOpener("");
+        PlatformQueriesTest::TearDown();
+    }
+    // The links opened since the last call, one a line.
+    std::string Opened() {
+        eng::Application::waitForUrlOpeners();
+        std::string text = testsupport::readFile(links_);
+        std::remove(links_.c_str());
+        return text;
+    }
+
+    std::string links_;
+};
+
+TEST_F(StoreLinkTest, EachStoreOpensItsOwnLink) {
+    struct Case {
+        int store, gameId;
+        bool fullEdition;
+        const char* link;
+    };
+    const Case cases[] = {
+        {1, 5, true, "market://details?id=com.emberwombatgames.glyphdrift"},
+        {1, 13, false, "market://details?id=com.emberwombatgames.nebulalynxunbound"},
+        {2, 7, true, "amzn://apps/android?p=com.emberwombatgames.goblinvsmarsh.amazon"},
+        {2, 7, false, "amzn://apps/android?p=com.emberwombatgames.goblinvsmarshfree.amazon"},
+        {3, 15, true, "samsungapps://ProductDetail/com.emberwombatgames.otisinfudgevale.samsung"},
+        {4, 6, true, "https://apps.opera.com/product/410238"},
+    };
+    for (const Case& c : cases) {
+        manager_->androidPlatform = c.store;  // known already: Java is not asked
+        EXPECT_EQ(manager_->OpenAppStore(c.gameId, c.fullEdition), 1) << c.link;
+        EXPECT_EQ(Opened(), std::string(c.link) + "\n");
+    }
+    // No entry, or no store: nothing reaches the opener.
+    manager_->androidPlatform = 3;
+    EXPECT_EQ(manager_->OpenAppStore(13, true), 0);
+    manager_->androidPlatform = 0;
+    EXPECT_EQ(manager_->OpenAppStore(5, true), 0);
+    EXPECT_EQ(Opened(), "");
+}
+
+TEST_F(StoreLinkTest, TheLinkHelperFollowsTheStoreNumber) {
+    URLHelper* helper = URLHelper::Instance();
+    ASSERT_EQ(helper, URLHelper::Instance());
+    // Store 0 (no Java side to ask): an empty link, nothing opens.
+    EXPECT_EQ(helper->OpenAppStoreURL("com.example.game"), 0);
+    EXPECT_EQ(Opened(), "");
+    manager_->androidPlatform = 2;
+    EXPECT_EQ(helper->OpenAppStoreURL("com.example.game"), 1);
+    EXPECT_EQ(Opened(), "amzn://apps/android?p=com.example.game\n");
+    // A link that does not fit its 256 bytes is not opened cut short.
+    const std::string fits(255 - std::string("amzn://apps/android?p=").size(), 'x');
+    EXPECT_EQ(helper->OpenAppStoreURL(fits), 1);
+    EXPECT_EQ(Opened(), "amzn://apps/android?p=" + fits + "\n");
+    EXPECT_EQ(helper->OpenAppStoreURL(fits + "x"), 0);
+    EXPECT_EQ(Opened(), "");
+    for (int store : {0, 5, -1}) EXPECT_EQ(URLHelper::AppStoreURL(store, "a"), "") << store;
 }
 
 }  // namespace

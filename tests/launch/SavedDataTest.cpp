@@ -2,6 +2,7 @@
 // against coreutils' sha1sum, independent of the library's SHA-1.
 #include <clocale>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "SaveHashSalt.h"
@@ -38,6 +39,135 @@ std::string DefaultsText() {
     }
     return text;
 }
+
+// Every saved value: its key, its type and its place in the hashed text (-1: not hashed),
+// written out from the value table in the table's order; KEY also names the accessors.
+enum class Kind { kInt, kBool, kFloat, kDouble };
+struct SavedKey {
+    const char* key;
+    Kind kind;
+    int position;
+    void (*set)(GameManager&, double);
+    double (*get)(const GameManager&);
+};
+// clang-format off
+#define KEY(kind, type, name, position)                                        \
+    {#name, Kind::kind, position,                                              \
+     [](GameManager& m, double v) { m.set##name(static_cast<type>(v)); },      \
+     [](const GameManager& m) { return static_cast<double>(m.get##name()); }}
+// clang-format on
+const SavedKey kSavedKeys[] = {
+    KEY(kInt, int, TipSpecFireShowCount, -1),
+    KEY(kInt, int, HighScore, 0),
+    KEY(kInt, int, HighScoreLevel, 1),
+    KEY(kInt, int, InterstitialAdLevels, -1),
+    KEY(kBool, bool, EarnLifeAlreadyUsed, -1),
+    KEY(kBool, bool, TappxInterstitialTurn, -1),
+    KEY(kDouble, double, InterstitialAdLastTimestamp, -1),
+    KEY(kDouble, double, VideoAdWatchedLastTime, -1),
+    KEY(kInt, int, MoveTutorialShowCount, -1),
+    KEY(kBool, bool, SaveGameValid, 2),
+    KEY(kFloat, float, SaveGameTotalTime, 3),
+    KEY(kInt, int, SaveInvasionsDestroyed, 4),
+    KEY(kInt, int, SaveNumLives, 5),
+    KEY(kInt, int, SaveScore, 6),
+    KEY(kInt, int, SaveScoreMultiplier, 7),
+    KEY(kFloat, float, SaveScoreMultiplierDuration, 8),
+    KEY(kInt, int, SaveAdrenalineScore, 9),
+    KEY(kInt, int, SaveExtraLifeBoosterScore, 10),
+    KEY(kInt, int, SavePlayerHasShield, 11),
+    KEY(kFloat, float, SavePlayerShieldStartTime, 12),
+    KEY(kFloat, float, SavePlayerShieldDuration, 13),
+    KEY(kInt, int, SavePlayerSpeedLevel, 14),
+    KEY(kInt, int, SavePlayerFireLevel, 15),
+    KEY(kInt, int, SavePlayerHasBonusWeapon, 16),
+    KEY(kInt, int, SavePlayerAltWeapon, 17),
+    KEY(kInt, int, SavePlayerAltWeaponAmmo, 18),
+    KEY(kInt, int, SavePlayerSpecMissileType, 19),
+    KEY(kFloat, float, SavePointsPowerUpThinkTime, 20),
+    KEY(kInt, int, SaveCurrentLevel, 21),
+    KEY(kInt, int, SaveCurrentLevelBackup, 22),
+    KEY(kInt, int, SaveStatsLivesCollected, 23),
+    KEY(kInt, int, SaveStatsLivesLost, 24),
+    KEY(kInt, int, SaveStatsEnemiesTotal, 25),
+    KEY(kInt, int, SaveStatsEnemiesKilled, 26),
+    KEY(kInt, int, SaveStatsPerfects, 27),
+    KEY(kInt, int, SaveStatsBonusLevelPerfects, 28),
+    KEY(kInt, int, SaveStatsSpaceDuelWinsInRow, 29),
+    KEY(kInt, int, SaveStatsSpecAchievements, 30),
+    KEY(kInt, int, SaveLevelsFullAchievementCount, 31),
+    KEY(kInt, int, SaveStatsTotalLevelsPlayed, 32),
+    KEY(kInt, int, SaveStatsInvasionStartScore, 33),
+    KEY(kInt, int, SaveSecretDoubleFireFound, 34),
+    KEY(kInt, int, SaveSecretDoubleFireCount, 35),
+    KEY(kInt, int, SaveSecretTripleFireFound, 36),
+    KEY(kInt, int, SaveSecretTripleFireCount, 37),
+    KEY(kInt, int, SaveSecretQuadFireFound, 38),
+    KEY(kInt, int, SaveSecretQuadFireCount, 39),
+    KEY(kInt, int, SaveSecretUpgradeFireFound, 40),
+    KEY(kInt, int, SaveSecretUpgradeFireCount, 41),
+    KEY(kInt, int, SaveSecretShieldFound, 42),
+    KEY(kInt, int, SaveSecretShieldCount, 43),
+    KEY(kInt, int, SaveSecretBonusPointsFound, 44),
+    KEY(kInt, int, SaveSecretBonusPointsCount, 45),
+    KEY(kBool, bool, SaveRankPowerUp1Collected, 46),
+    KEY(kBool, bool, SaveRankPowerUp2Collected, 47),
+    KEY(kBool, bool, SaveRankPowerUp3Collected, 48),
+    KEY(kBool, bool, SaveRankPowerUp4Collected, 49),
+    KEY(kBool, bool, SaveRankPowerUp5Collected, 50),
+    KEY(kBool, bool, SaveRankPowerUp6Collected, 51),
+    KEY(kInt, int, StatsTotalLevelsPlayed, 52),
+    KEY(kInt, int, StatsTotalGamesPlayed, 53),
+    KEY(kFloat, float, StatsTotalGameTime, 54),
+    KEY(kInt, int, StatsHighestPointsScored, 55),
+    KEY(kInt, int, StatsHighestInvasionScore, 56),
+    KEY(kInt, int, StatsHighestLevelReached, 57),
+    KEY(kInt, int, StatsTotalEnemies, 58),
+    KEY(kInt, int, StatsTotalKills, 59),
+    KEY(kInt, int, StatsTotalPointsPowerUpsCollected, 60),
+    KEY(kInt, int, StatsSecretsFoundInOneGame, 61),
+    KEY(kInt, int, StatsSecretsFound, 62),
+    KEY(kInt, int, StatsRank, 63),
+    KEY(kBool, bool, StatsSecretDoubleFireFound, 64),
+    KEY(kBool, bool, StatsSecretTripleFireFound, 65),
+    KEY(kBool, bool, StatsSecretQuadFireFound, 66),
+    KEY(kBool, bool, StatsSecretUpgradeFireLevelFound, 67),
+    KEY(kBool, bool, StatsSecretShieldFound, 68),
+    KEY(kBool, bool, StatsSecretBonusPointsFound, 69),
+};
+#undef KEY
+
+// A value of its own for each key: at hash position k an int is k, a float k + 0.5 and a
+// bool k % 2 (0, 1, 0, ... along each run of bools). The seven unhashed values get values
+// away from their defaults: 100 + the row (0-based), bools the opposite of their default.
+double DistinctValue(const SavedKey& k, int row) {
+    if (k.position >= 0) {
+        switch (k.kind) {
+            case Kind::kInt:
+                return k.position;
+            case Kind::kBool:
+                return k.position % 2;
+            case Kind::kFloat:
+                return k.position + 0.5;
+            case Kind::kDouble:
+                break;
+        }
+    }
+    if (k.kind == Kind::kBool) return std::string(k.key) == "TappxInterstitialTurn" ? 0 : 1;
+    return 100 + row + (k.kind == Kind::kDouble ? 0.25 : 0.0);
+}
+
+// The hashed text of those values, by hand in hash-position order.
+// clang-format off
+const char kDistinctText[] =
+    "0" "1" "0" "3.500000" "4" "5" "6" "7" "8.500000" "9"                    // 0-9
+    "10" "11" "12.500000" "13.500000" "14" "15" "16" "17" "18" "19"          // 10-19
+    "20.500000" "21" "22" "23" "24" "25" "26" "27" "28" "29"                 // 20-29
+    "30" "31" "32" "33" "34" "35" "36" "37" "38" "39"                        // 30-39
+    "40" "41" "42" "43" "44" "45" "0" "1" "0" "1"                            // 40-49
+    "0" "1" "52" "53" "54.500000" "55" "56" "57" "58" "59"                   // 50-59
+    "60" "61" "62" "63" "0" "1" "0" "1" "0" "1";                             // 60-69
+// clang-format on
 
 class SavedDataTest : public LaunchTest {
   protected:
@@ -220,6 +350,51 @@ TEST_F(SavedDataTest, ResetLeavesTheTableDefaults) {
     EXPECT_EQ(manager_->getSaveScoreMultiplier(), 1);
     EXPECT_EQ(manager_->getTipSpecFireShowCount(), 0);
     EXPECT_FALSE(manager_->getTappxInterstitialTurn());  // kept, not reset
+}
+
+TEST_F(SavedDataTest, EveryHashedValueHasItsPlaceInTheText) {
+    ASSERT_EQ(std::size(kSavedKeys), 77u);
+    manager_->LoadUserDefault();
+    for (std::size_t row = 0; row < std::size(kSavedKeys); ++row)
+        kSavedKeys[row].set(*manager_, DistinctValue(kSavedKeys[row], static_cast<int>(row)));
+    EXPECT_EQ(manager_->GetImportantDataText(), kDistinctText);
+    const std::string expected = Sha1Sum(kDistinctText + std::string(GAME_SAVE_HASH_SALT));
+    ASSERT_EQ(expected.size(), 40u) << "sha1sum could not be run";
+    EXPECT_EQ(manager_->GetImportantDataHash(), expected);
+    manager_->SaveUserDefault(true);
+    Store()->reload();
+    EXPECT_EQ(Store()->getStringForKey("ImpSC"), expected);
+}
+
+TEST_F(SavedDataTest, EveryKeyRoundTripsThroughTheStoreUnderItsType) {
+    manager_->LoadUserDefault();
+    for (std::size_t row = 0; row < std::size(kSavedKeys); ++row)
+        kSavedKeys[row].set(*manager_, DistinctValue(kSavedKeys[row], static_cast<int>(row)));
+    manager_->SaveUserDefault(true);
+
+    GameManager* next = Restart();
+    EXPECT_TRUE(next->LoadUserDefault());  // the hash matches: nothing is reset
+    EXPECT_EQ(Store()->size(), 79u);       // the 77, "ImportDone" and "ImpSC"
+    for (std::size_t row = 0; row < std::size(kSavedKeys); ++row) {
+        const SavedKey& k = kSavedKeys[row];
+        const double value = DistinctValue(k, static_cast<int>(row));
+        EXPECT_EQ(k.get(*next), value) << k.key;
+        // Each under its own type: read back with a default that the value is not.
+        switch (k.kind) {
+            case Kind::kInt:
+                EXPECT_EQ(Store()->getIntegerForKey(k.key, -12345), value) << k.key;
+                break;
+            case Kind::kBool:
+                EXPECT_EQ(Store()->getBoolForKey(k.key, value == 0.0), value != 0.0) << k.key;
+                break;
+            case Kind::kFloat:
+                EXPECT_EQ(Store()->getFloatForKey(k.key, -1.5f), value) << k.key;
+                break;
+            case Kind::kDouble:
+                EXPECT_EQ(Store()->getDoubleForKey(k.key, -2.5), value) << k.key;
+                break;
+        }
+    }
 }
 
 }  // namespace

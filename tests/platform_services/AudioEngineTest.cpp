@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
 #include "tests/support/TempDir.h"
 
 using eng::AudioEngine;
@@ -165,6 +166,24 @@ TEST_F(AudioEngineTest, IdsAreFreshAndTheCallLogTellsWhatWasAsked) {
     EXPECT_EQ(log[5].name, "stopBackgroundMusic");
     EXPECT_TRUE(log[5].flag);  // releaseData
     EXPECT_EQ(log[6].id, second);
+}
+
+TEST_F(AudioEngineTest, TheCallLogRecordsTheFrameOfEachCall) {
+    eng::Director& director = eng::Director::getInstance();
+    director.reset();  // frame 0
+    audio->setSilent(true);
+    audio->clearCallLog();
+    audio->playEffect("laser.wav");
+    for (int i = 0; i < 3; ++i) director.mainLoop(1.0f / 60.0f);
+    audio->stopAllEffects();
+    director.mainLoop(1.0f / 60.0f);
+    audio->playBackgroundMusic("menu.wav");
+    const auto& log = audio->getCallLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].frame, 0u);
+    EXPECT_EQ(log[1].frame, 3u);
+    EXPECT_EQ(log[2].frame, 4u);
+    director.reset();
 }
 
 TEST_F(AudioEngineTest, EndClosesAndTheNextCallOpensAgain) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/gl/DrawNode.h"
@@ -9,6 +10,7 @@
 #include "platform/gl/RunLoop.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/thread/MainThreadQueue.h"
 #include "tests/render/RenderTestSupport.h"
 
 namespace {
@@ -56,8 +58,7 @@ TEST_F(RunLoopGL, DesignResolutionReadsBackThroughTheView) {
     EXPECT_EQ(view_->getDesignResolutionSize(), eng::Size(640, 960));
     EXPECT_EQ(view_->getResolutionPolicy(), eng::ResolutionPolicy::SHOW_ALL);
     // Set on the director directly: the view reports the same.
-    Director::getInstance().setDesignResolutionSize(768, 1024,
-                                                    eng::ResolutionPolicy::FIXED_HEIGHT);
+    Director::getInstance().setDesignResolutionSize(768, 1024, eng::ResolutionPolicy::FIXED_HEIGHT);
     EXPECT_EQ(view_->getDesignResolutionSize(), eng::Size(768, 1024));
     EXPECT_EQ(view_->getResolutionPolicy(), eng::ResolutionPolicy::FIXED_HEIGHT);
 }
@@ -106,6 +107,27 @@ TEST(RunApplication, ALaunchThatFailsEndsWithAnError) {
     o.headless = true;
     o.seconds = 0.1f;
     EXPECT_NE(eng::runApplication(app, o), 0);
+}
+
+class MainThreadApp : public eng::Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        launchedOnMain = eng::MainThreadQueue::instance().isMainThread();
+        return false;  // no frames needed
+    }
+    bool launchedOnMain = false;
+};
+
+TEST(RunApplication, TheRunningThreadBecomesMain) {
+    // A kit thread that bound the queue to itself before the launch.
+    std::thread([] { eng::MainThreadQueue::instance().bindToCurrentThread(); }).join();
+    MainThreadApp app;
+    eng::RunOptions o;
+    o.headless = true;
+    o.seconds = 0.1f;
+    eng::runApplication(app, o);
+    EXPECT_TRUE(app.launchedOnMain);
+    EXPECT_TRUE(eng::MainThreadQueue::instance().isMainThread());
 }
 
 }  // namespace

@@ -103,6 +103,39 @@ TEST_F(WindowView, LeftMouseButtonIsTouchZeroInDesignPoints) {
     EXPECT_TRUE(ended[0].equals(Vec2(140, 240), 0.01f)) << ended[0].x << "," << ended[0].y;
 }
 
+TEST_F(WindowView, MouseEventsCountYUpFromTheBottomOfTheFrame) {
+    std::vector<std::string> log;
+    auto* mouse = eng::EventListenerMouse::create();
+    auto put = [&](const char* what, eng::EventMouse* e) {
+        log.push_back(std::string(what) + " " + std::to_string(int(e->getCursorX())) + "," +
+                      std::to_string(int(e->getCursorY())));
+    };
+    mouse->onMouseDown = [&](eng::EventMouse* e) { put("down", e); };
+    mouse->onMouseMove = [&](eng::EventMouse* e) { put("move", e); };
+    mouse->onMouseUp = [&](eng::EventMouse* e) { put("up", e); };
+    mouse->onMouseScroll = [&](eng::EventMouse* e) { put("scroll", e); };
+    Director::getInstance().getEventDispatcher()->addEventListenerWithFixedPriority(mouse, 1);
+
+    // A 384x512 frame: window row y is 512 - y pixels above the bottom.
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 412));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 60;
+    move.motion.y = 0;
+    push(move);
+    push(mouseButton(SDL_MOUSEBUTTONUP, 70, 512));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    push(wheel);
+    view_->pollEvents();
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);  // where the wheel reports from
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "down 50,100", "move 60,512", "up 70,0",
+                       "scroll " + std::to_string(mx) + "," + std::to_string(512 - my)}));
+}
+
 TEST_F(WindowView, KeysReachTheDispatcherAndEscapeOrCloseEndTheLoop) {
     std::vector<eng::KeyCode> pressed, released;
     auto* keys = eng::EventListenerKeyboard::create();

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/base/AutoreleasePool.h"
+#include "platform/gl/GLProgram.h"
+#include "platform/gl/GLProgramCache.h"
+#include "platform/gl/GLProgramState.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/label/BMFontConfiguration.h"
 #include "platform/label/Label.h"
@@ -157,6 +160,34 @@ TEST_F(GLSpriteTest, BatchNodeDrawsItsChildrenInOneCall) {
             EXPECT_RGBA_NEAR(pixelAt(40 + 50 * i, 700), 0, 255, 0, 255);
     }
     EXPECT_RGBA_NEAR(pixelAt(40 + 25, 700), 0, 0, 0, 255);
+}
+
+TEST_F(GLSpriteTest, AProgramOfItsOwnGoesWithTheSprite) {
+    GLProgram* program = GLProgram::createWithByteArrays(GLProgram::POSITION_TEXTURE_COLOR_VERT,
+                                                         GLProgram::POSITION_TEXTURE_COLOR_FRAG);
+    ASSERT_NE(program, nullptr);
+    program->retain();
+    Sprite* sprite = Sprite::createWithSpriteFrameName("green.psd");
+    sprite->retain();
+    sprite->setGLProgram(program);
+    AutoreleasePool::getInstance().clear();
+    ASSERT_EQ(sprite->getGLProgram(), program);
+    EXPECT_EQ(sprite->getGLProgramState()->getReferenceCount(), 1u);  // the sprite's alone
+    EXPECT_EQ(program->getReferenceCount(), 2u);                      // the test's, the state's
+    sprite->release();
+    EXPECT_EQ(program->getReferenceCount(), 1u);  // nothing else kept it
+    program->release();
+
+    // A program from the cache keeps the shared state, so such sprites still batch.
+    GLProgram* cached =
+        GLProgramCache::getInstance().getGLProgram(GLProgramCache::POSITION_TEXTURE_COLOR);
+    ASSERT_NE(cached, nullptr);
+    Sprite* a = Sprite::createWithSpriteFrameName("green.psd");
+    Sprite* b = Sprite::createWithSpriteFrameName("blue.psd");
+    a->setGLProgram(cached);
+    b->setGLProgram(cached);
+    EXPECT_EQ(a->getGLProgramState(), GLProgramState::getOrCreateWithGLProgram(cached));
+    EXPECT_EQ(a->getGLProgramState(), b->getGLProgramState());
 }
 
 TEST_F(GLSpriteTest, LabelDrawsItsGlyphsAtTheFontMetrics) {

@@ -56,7 +56,7 @@ std::string particlePlist(const std::string& extra) {
 class ParticleTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        srand48(1234);
+        ParticleSystemQuad::setRandomSeed(1234);
         file_ = dir_.write("fire.plist", particlePlist(""));
     }
     void TearDown() override { AutoreleasePool::getInstance().clear(); }
@@ -137,7 +137,7 @@ TEST_F(ParticleTest, FiniteDurationStopsItself) {
 
 TEST_F(ParticleTest, SeededRunsRepeat) {
     auto quadsAfter = [&](long seed) {
-        srand48(seed);
+        ParticleSystemQuad::setRandomSeed(seed);
         ParticleSystemQuad* p = ParticleSystemQuad::create(file_);
         run(p, 40);
         std::vector<V3F_C4B_T2F_Quad> q(p->getQuads().begin(),
@@ -151,6 +151,38 @@ TEST_F(ParticleTest, SeededRunsRepeat) {
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(0, std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])));
     EXPECT_NE(0, std::memcmp(a.data(), c.data(), std::min(a.size(), c.size()) * sizeof(a[0])));
+}
+
+TEST_F(ParticleTest, TheGameRandomStreamIsLeftAlone) {
+    // The game's draws after srand48(99), taken before any particle runs.
+    srand48(99);
+    const long first = lrand48(), second = lrand48();
+    srand48(99);
+    ParticleSystemQuad* p = ParticleSystemQuad::create(file_);
+    ASSERT_NE(p, nullptr);
+    run(p, 40);
+    ASSERT_GT(p->getParticleCount(), 0);
+    EXPECT_EQ(lrand48(), first);
+    EXPECT_EQ(lrand48(), second);
+
+    // With the particles' seed fixed, the game reseeding and drawing between frames
+    // changes nothing in the particles.
+    auto firstQuads = [&](long seed, bool disturbGame) {
+        ParticleSystemQuad::setRandomSeed(seed);
+        ParticleSystemQuad* q = ParticleSystemQuad::create(file_);
+        std::vector<V3F_C4B_T2F_Quad> out;
+        for (int i = 0; i < 20; ++i) {
+            if (disturbGame) srand48(lrand48() + i);  // the game drawing between frames
+            q->update(1.0f / 60.0f);
+        }
+        out.assign(q->getQuads().begin(), q->getQuads().begin() + q->getParticleCount());
+        return out;
+    };
+    auto calm = firstQuads(5, false);
+    auto busy = firstQuads(5, true);
+    ASSERT_EQ(calm.size(), busy.size());
+    ASSERT_FALSE(calm.empty());
+    EXPECT_EQ(0, std::memcmp(calm.data(), busy.data(), calm.size() * sizeof(calm[0])));
 }
 
 TEST_F(ParticleTest, ParticlesMoveUpFromTheEmitterAndFadeToTheFinishColour) {

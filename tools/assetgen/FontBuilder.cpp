@@ -28,6 +28,8 @@ std::vector<uint32_t> characterSet() {
     std::vector<uint32_t> ids;
     for (uint32_t c = 32; c <= 126; ++c) ids.push_back(c);
     for (uint32_t c = 160; c <= 255; ++c) ids.push_back(c);
+    // Latin Extended-A: the Hungarian, Polish, Czech, ... letters (ő, ű, ł, č, ...).
+    for (uint32_t c = 0x100; c <= 0x17F; ++c) ids.push_back(c);
     ids.push_back(0x401);
     for (uint32_t c = 0x410; c <= 0x44F; ++c) ids.push_back(c);
     ids.push_back(0x451);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 
 #include "fx/core/ObjectProperties.h"
@@ -19,6 +20,13 @@ constexpr int kReadBack = 1;
 // A radius, squared radius or look-ahead at or above 3.4e28 (tested in double precision)
 // means no limit at all.
 inline bool IsUnlimited(float value) { return static_cast<double>(value) >= 3.4e28; }
+
+// A divisor of a force falloff that may be used: not zero and finite. An epsilon of 0 (or a
+// negative one) read from a file can make the falloff's divisor vanish; the particle or pair
+// is then skipped instead of getting a velocity that is not a number.
+inline bool UsableDivisor(float divisor) {
+    return std::fabs(divisor) > 0.0f && std::isfinite(divisor);
+}
 
 // Turns v towards the unit direction e by the strength k and keeps its speed (points per
 // second). A particle at rest has no direction and is left alone.

@@ -64,8 +64,9 @@ void COrbitPointAffector::AffectParticles(CParticleSystem* system, float dt) {
         const vector3 d = PullVector(p[i].position);
         const float e = d.lensquared();
         if (!unlimited && !(e < maxR2)) continue;
-        const float k = m / (sqrtf(e) + e + epsilon);
-        p[i].velocity += d * k;
+        const float divisor = sqrtf(e) + e + epsilon;
+        if (!affector::UsableDivisor(divisor)) continue;
+        p[i].velocity += d * (m / divisor);
     }
 }
 

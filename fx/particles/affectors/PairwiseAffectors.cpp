@@ -87,7 +87,9 @@ void CMatchVelocityAffector::AffectParticles(CParticleSystem* system, float dt) 
         for (int j = i + 1; j < n; ++j) {
             const float e = (p[j].position - p[i].position).lensquared();
             if (!InReach(e, maxR2, unlimited)) continue;
-            const vector3 t = p[j].velocity * (m / (e + epsilon));
+            const float divisor = e + epsilon;
+            if (!affector::UsableDivisor(divisor)) continue;
+            const vector3 t = p[j].velocity * (m / divisor);
             p[i].velocity += t;
             p[j].velocity -= t;
         }

@@ -133,9 +133,11 @@ void CJetAffector::AffectParticles(CParticleSystem* system, float dt) {
 void CJetAffector::RandomAffectParticle(CParticle* p) {
     const float r2 = (p->position - worldCenter).lensquared();
     if (!affector::IsUnlimited(maxRadiusSquared) && !(r2 < maxRadiusSquared)) return;
+    const float divisor = r2 + epsilon;
+    if (!affector::UsableDivisor(divisor)) return;
     vector3 rv;
     GenerateRandomVector(rv);
-    p->velocity += rv * (stepMagnitude / (r2 + epsilon));
+    p->velocity += rv * (stepMagnitude / divisor);
 }
 
 bool CJetAffector::Load(CStoreBuffer& b) {
