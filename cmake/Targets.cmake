@@ -43,7 +43,7 @@ function(game_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock)
   set(env ${ARG_ENV} "GAME_ASSET_DIR=${GAME_ASSET_DIR}" "GAME_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-          "SDL_AUDIODRIVER=dummy" "SDL_VIDEODRIVER=offscreen"
+          "SDL_AUDIODRIVER=dummy" "SDL_VIDEODRIVER=offscreen" "LOCPATH=${GAME_TEST_LOCALES}"
           "ASAN_OPTIONS=detect_leaks=1" "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

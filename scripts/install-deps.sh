@@ -11,7 +11,7 @@ packages=(
   libpng-dev libfreetype-dev fonts-dejavu-core fontconfig
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless libclang-rt-14-dev
-  lame xvfb xauth python3
+  lame xvfb xauth python3 locales
 )
 
 missing=()
