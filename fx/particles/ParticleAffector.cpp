@@ -44,40 +44,6 @@ const char* GetParticleAffectorTypeName(int type) {
     return kAffectorNames[type];
 }
 
-void CParticleAffector::SetEnabled(bool b) {
-    enabled = b;
-    InitDurationRepeat();
-}
-
-void CParticleAffector::SetStartTime(float t) {
-    SetEnabled(t == 0.0f);
-    startTime = t;
-    startCountdown = t;
-}
-
-void CParticleAffector::SetDuration(float mn, float mx) {
-    minDuration = mn;
-    maxDuration = mx;
-    InitDurationRepeat();
-}
-
-void CParticleAffector::SetMinDuration(float d) {
-    minDuration = d;
-    InitDurationRepeat();
-}
-
-void CParticleAffector::SetMaxDuration(float d) {
-    maxDuration = d;
-    InitDurationRepeat();
-}
-
-CActivityClock CParticleAffector::Clock() {
-    return {enabled,           startTime,      startCountdown, minDuration,    maxDuration,
-            durationCountdown, minRepeatDelay, maxRepeatDelay, repeatCountdown};
-}
-
-void CParticleAffector::InitDurationRepeat() { Clock().Arm(); }
-
 void CParticleAffector::SetName(const char* text) { CopyFixedName(name, text); }
 
 void CParticleAffector::AffectParticles(CParticleSystem* system, float dt) {

@@ -3,11 +3,11 @@
 #include "fx/core/Node.h"
 #include "fx/core/Vector3.h"
 #include "fx/particles/Particle.h"
+#include "fx/particles/TimedParticleObject.h"
 
 class CObjectProperties;
 class CParticleSystem;
 class CStoreBuffer;
-struct CActivityClock;
 
 // Affector type numbers, stored before each affector record.
 enum EParticleAffectorType {
@@ -49,7 +49,7 @@ const char* GetParticleAffectorTypeName(int type);
 // Changes the particles of its system while they fly. The base runs the timing: a start
 // delay, then active periods and pauses of random length (seconds); an affector switched on
 // in a step acts in that step, one switched off does not.
-class CParticleAffector : public CNode {
+class CParticleAffector : public CNode, public CTimedParticleObject {
   public:
     virtual ~CParticleAffector() = default;
 
@@ -66,32 +66,13 @@ class CParticleAffector : public CNode {
     // Sizes a new affector from its system's box extent (points): the box sink takes the
     // extent, the sphere shapes half its largest side, the rectangles (x, z). Others ignore it.
     virtual void SizeFromSystemBox(const vector3& /*extent*/) {}
-    virtual void SetEnabled(bool b);
-    virtual bool GetEnabled() const { return enabled; }
-    virtual void SetStartTime(float t);
-    virtual float GetStartTime() const { return startTime; }
-    virtual void SetDuration(float d) {
+    // A duration set as one value also re-arms the clock a second time (a second draw).
+    using CTimedParticleObject::SetDuration;
+    void SetDuration(float d) override {
         SetDuration(d, d);
         InitDurationRepeat();
     }
-    virtual float GetDuration() const { return minDuration; }
-    virtual void SetDuration(float mn, float mx);
-    virtual void SetMinDuration(float d);
-    virtual void SetMaxDuration(float d);
-    virtual float GetMinDuration() const { return minDuration; }
-    virtual float GetMaxDuration() const { return maxDuration; }
-    virtual void SetRepeatDelay(float d) { minRepeatDelay = maxRepeatDelay = d; }
-    virtual float GetRepeatDelay() const { return minRepeatDelay; }
-    virtual void SetRepeatDelay(float mn, float mx) {
-        minRepeatDelay = mn;
-        maxRepeatDelay = mx;
-    }
-    virtual void SetMinRepeatDelay(float d) { minRepeatDelay = d; }
-    virtual void SetMaxRepeatDelay(float d) { maxRepeatDelay = d; }
-    virtual float GetMinRepeatDelay() const { return minRepeatDelay; }
-    virtual float GetMaxRepeatDelay() const { return maxRepeatDelay; }
 
-    void InitDurationRepeat();
     void SetName(const char* text);
     const char* GetName() const { return name; }
     int GetType() const { return type; }
@@ -100,22 +81,12 @@ class CParticleAffector : public CNode {
     char name[48] = {};
     int id = 0;
     bool bHiddenEd = true;
-    bool enabled = true;
-    float startTime = 0.0f;
-    float startCountdown = 0.0f;
-    float minDuration = 0.0f, maxDuration = 0.0f;  // maxDuration 0: never switches off
-    float durationCountdown = 0.0f;
-    float minRepeatDelay = 0.0f, maxRepeatDelay = 0.0f;  // maxRepeatDelay 0: never on again
-    float repeatCountdown = 0.0f;
     float lastStep = 0.0f;
     vector3 systemPosition;
 
   protected:
-    explicit CParticleAffector(int affectorType) : type(affectorType) {}
-
-  private:
-    // The timing fields above seen as the shared on/off clock.
-    CActivityClock Clock();
+    explicit CParticleAffector(int affectorType)
+        : CTimedParticleObject(0.0f, 0.0f, 0.0f, 0.0f), type(affectorType) {}
 };
 
 // Creates the affector class of a type number with its defaults; null for a number outside

@@ -16,7 +16,8 @@ unsigned int ClampedParticleCount(float acc) {
     return static_cast<unsigned int>(acc);
 }
 
-CParticleEmitter::CParticleEmitter() {}
+// Emitters start with active periods of 0.1 to 0.2 s and pauses of 0.1 to 0.2 s.
+CParticleEmitter::CParticleEmitter() : CTimedParticleObject(0.1f, 0.2f, 0.1f, 0.2f) {}
 
 void CParticleEmitter::SetDirection(const vector3& d) {
     direction = d;
@@ -34,39 +35,9 @@ void CParticleEmitter::ScaleParticleSystem(float f) {
 }
 
 void CParticleEmitter::SetEnabled(bool b) {
-    enabled = b;
     if (b) emittedTotal = 0;
-    InitDurationRepeat();
+    CTimedParticleObject::SetEnabled(b);
 }
-
-void CParticleEmitter::SetStartTime(float t) {
-    SetEnabled(t == 0.0f);
-    startTime = t;
-    startCountdown = t;
-}
-
-void CParticleEmitter::SetDuration(float mn, float mx) {
-    minDuration = mn;
-    maxDuration = mx;
-    InitDurationRepeat();
-}
-
-void CParticleEmitter::SetMinDuration(float d) {
-    minDuration = d;
-    InitDurationRepeat();
-}
-
-void CParticleEmitter::SetMaxDuration(float d) {
-    maxDuration = d;
-    InitDurationRepeat();
-}
-
-CActivityClock CParticleEmitter::Clock() {
-    return {enabled,           startTime,      startCountdown, minDuration,    maxDuration,
-            durationCountdown, minRepeatDelay, maxRepeatDelay, repeatCountdown};
-}
-
-void CParticleEmitter::InitDurationRepeat() { Clock().Arm(); }
 
 void CParticleEmitter::SetName(const char* text) { CopyFixedName(name, text); }
 

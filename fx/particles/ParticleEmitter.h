@@ -4,11 +4,11 @@
 #include "fx/core/Vector3.h"
 #include "fx/core/Vector4.h"
 #include "fx/particles/Particle.h"
+#include "fx/particles/TimedParticleObject.h"
 
 class CObjectProperties;
 class CParticleSystem;
 class CStoreBuffer;
-struct CActivityClock;
 
 // Emitter type numbers, stored before each emitter record.
 enum EParticleEmitterType {
@@ -26,7 +26,7 @@ enum EParticleEmitterType {
 // the free pool slots out, calls BeginEmission(final count) and InitParticle for each new
 // particle. The emitter runs its own timing: a start delay, then active periods and pauses
 // of random length (seconds). Angles are kept in radians; the angle accessors use degrees.
-class CParticleEmitter : public CNode {
+class CParticleEmitter : public CNode, public CTimedParticleObject {
   public:
     CParticleEmitter();
     virtual ~CParticleEmitter() = default;
@@ -85,28 +85,9 @@ class CParticleEmitter : public CNode {
     virtual bool Save(CStoreBuffer& buf);
     virtual void ScaleParticleSystem(float f);
 
-    virtual void SetEnabled(bool b);
-    virtual bool GetEnabled() const { return enabled; }
+    // Switching on also restarts the count of emitted particles.
+    void SetEnabled(bool b) override;
     virtual void Reset() { emissionRemainder = 0.0f; }
-    virtual void SetStartTime(float t);
-    virtual float GetStartTime() const { return startTime; }
-    virtual void SetDuration(float d) { SetDuration(d, d); }
-    virtual float GetDuration() const { return minDuration; }
-    virtual void SetDuration(float mn, float mx);
-    virtual void SetMinDuration(float d);
-    virtual void SetMaxDuration(float d);
-    virtual float GetMinDuration() const { return minDuration; }
-    virtual float GetMaxDuration() const { return maxDuration; }
-    virtual void SetRepeatDelay(float d) { minRepeatDelay = maxRepeatDelay = d; }
-    virtual float GetRepeatDelay() const { return minRepeatDelay; }
-    virtual void SetRepeatDelay(float mn, float mx) {
-        minRepeatDelay = mn;
-        maxRepeatDelay = mx;
-    }
-    virtual void SetMinRepeatDelay(float d) { minRepeatDelay = d; }
-    virtual void SetMaxRepeatDelay(float d) { maxRepeatDelay = d; }
-    virtual float GetMinRepeatDelay() const { return minRepeatDelay; }
-    virtual float GetMaxRepeatDelay() const { return maxRepeatDelay; }
     // The editable rows; GetProperties empties the table first, SetProperties reads back the
     // rows the table reports modified.
     virtual void GetProperties(CObjectProperties* props);
@@ -120,7 +101,6 @@ class CParticleEmitter : public CNode {
     // The timing step: the whole particles due for h seconds at emissionRate.
     virtual int GenConstantEmissionCount(float h);
 
-    void InitDurationRepeat();
     void SetName(const char* text);
     const char* GetName() const { return name; }
     int GetType() const { return type; }
@@ -147,18 +127,7 @@ class CParticleEmitter : public CNode {
     float minTimeToLive = 5.0f, maxTimeToLive = 5.0f;
     color4 colorRangeStart{1.0f, 1.0f, 1.0f, 1.0f};
     color4 colorRangeEnd{1.0f, 1.0f, 1.0f, 1.0f};
-    bool enabled = true;
-    float startTime = 0.0f;
-    float startCountdown = 0.0f;
-    float minDuration = 0.1f, maxDuration = 0.2f;  // maxDuration 0: no end
-    float durationCountdown = 0.0f;
-    float minRepeatDelay = 0.1f, maxRepeatDelay = 0.2f;  // maxRepeatDelay 0: no pause
-    float repeatCountdown = 0.0f;
     float emissionRemainder = 0.0f;  // fraction of a particle carried to the next step
-
-  private:
-    // The timing fields above seen as the shared on/off clock.
-    CActivityClock Clock();
 };
 
 // The whole particles in acc, clamped to [0, 2^31 - 1] first so that a negative, huge or NaN
