@@ -268,6 +268,7 @@ class GameManagerBase {
     // Decimal digits in groups of three: "." (FormatScoreText) or "," (2) between them.
     static void FormatScoreText(std::uint64_t value, char* buffer, int len);
     static void FormatScoreText2(std::uint64_t value, char* buffer, int len);
+    // The durations below show a negative, infinite or not-a-number duration as zero.
     // A duration in milliseconds as "45 seconds", "45s", "1m 5s", "5:03", "00:05:03"...
     static void FormatTimeText(int ms, char* buffer, int len, bool clockStyle, bool padMinutes,
                                bool withHours, bool shortUnits);
@@ -277,7 +278,9 @@ class GameManagerBase {
     static void FormatTimeText3(double seconds, char* buffer, int len);
     // Rounded up to whole minutes: "1m", "2h", "2h 1m".
     static std::string FormatTimeTextHM(float seconds);
-    // "1,234.50": rounded to `decimals` (1..3) places, then split into whole and cents.
+    // "1,234.50", "-3.50": rounded to `decimals` (1..3) places, carrying into the whole
+    // part (1234.999 gives "1,235.00"), with every digit of the whole part of any size;
+    // not a number and infinities show as zero ("0.00").
     static void FormatMoneyText(double value, char* buffer, int len, int decimals);
     // "1.2K", "999.9K", "1.5M", "25B", "100".
     static void FormatNumberTextWithPostfix(std::uint64_t value, char* buffer, int len,

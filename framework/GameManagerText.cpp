@@ -2,6 +2,7 @@
 // text-line helpers. Every writer is bounded by the length it is given.
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,18 +37,25 @@ class BufferWriter {
     int used_ = 0;
 };
 
-// The decimal digits of `value` with `separator` between groups of three from the right.
-// `out` holds at least 27 bytes (20 digits and 6 separators).
-void GroupDigits(std::uint64_t value, char separator, char* out) {
-    char digits[21];
-    const int count =
-        std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(value));
+// `count` decimal digits with `separator` between groups of three from the right; returns
+// the length written to `out`, which holds count + (count - 1) / 3 + 1 bytes.
+int GroupDigitText(const char* digits, int count, char separator, char* out) {
     int o = 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0 && (count - i) % 3 == 0) out[o++] = separator;
         out[o++] = digits[i];
     }
     out[o] = '\0';
+    return o;
+}
+
+// The decimal digits of `value` grouped as above. `out` holds at least 27 bytes (20 digits
+// and 6 separators).
+void GroupDigits(std::uint64_t value, char separator, char* out) {
+    char digits[21];
+    const int count =
+        std::snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(value));
+    GroupDigitText(digits, count, separator, out);
 }
 
 void FormatGrouped(std::uint64_t value, char separator, char* buffer, int len) {
@@ -64,10 +72,16 @@ struct Split {
     int seconds = 0;
 };
 
+// A duration in seconds as the formatters show it: below zero, not a number and infinite
+// durations are zero.
+double ShownSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
+
 Split SplitSeconds(double seconds) {
     Split s;
-    // Bounded so that every part fits an int (about five million years); NaN is 0.
-    double rest = std::isnan(seconds) ? 0.0 : std::fmin(std::fmax(seconds, -2.0e9), 1.8e14);
+    // Bounded so that every part fits an int (about five million years).
+    double rest = std::fmin(ShownSeconds(seconds), 1.8e14);
     if (rest >= 86400.0) {
         s.days = static_cast<int>(rest / 86400.0);
         rest -= s.days * 86400.0;
@@ -108,6 +122,7 @@ void GameManagerBase::FormatScoreText2(std::uint64_t value, char* buffer, int le
 void GameManagerBase::FormatTimeText(int ms, char* buffer, int len, bool clockStyle,
                                      bool padMinutes, bool withHours, bool shortUnits) {
     BufferWriter out(buffer, len);
+    if (ms < 0) ms = 0;  // a negative duration shows as zero, as in the other formats
     if (ms <= 60000) {
         const int s = ms / 1000;
         if (!clockStyle)
@@ -180,7 +195,7 @@ void GameManagerBase::FormatTimeText3(double seconds, char* buffer, int len) {
 
 std::string GameManagerBase::FormatTimeTextHM(float seconds) {
     // Bounded so that the hours fit an int.
-    const double total = std::fmin(static_cast<double>(seconds), 7.0e12);
+    const double total = std::fmin(ShownSeconds(static_cast<double>(seconds)), 7.0e12);
     if (!(total >= 60.0)) return "1m";
     if (total < 3600.0) {
         const int m = static_cast<int>(total / 60.0);
@@ -202,19 +217,29 @@ void GameManagerBase::FormatMoneyText(double value, char* buffer, int len, int d
     BufferWriter out(buffer, len);
     if (decimals < 1) decimals = 1;
     if (decimals > 3) decimals = 3;
-    const double scale = decimals == 1 ? 10.0 : (decimals == 2 ? 100.0 : 1000.0);
-    if (std::isnan(value)) value = 0.0;
-    // Rounded once, so that 1234.999 carries into 1,235.00.
-    double units = std::round(std::fabs(value) * scale);
-    const double largest = 18446744073709549568.0;  // the largest double below 2^64
-    if (units > largest) units = largest;
-    const std::uint64_t total = static_cast<std::uint64_t>(units);
-    const std::uint64_t step = static_cast<std::uint64_t>(scale);
-    if (value < 0.0 && total != 0) out.Append("-");
-    char whole[32];
-    GroupDigits(total / step, ',', whole);
-    out.Append(whole);
-    out.Appendf(".%0*llu", decimals, static_cast<unsigned long long>(total % step));
+    if (!std::isfinite(value)) value = 0.0;  // not a number and infinities show as zero
+    // Rounded to `decimals` places in one step from the exact binary value (halves to the
+    // even digit), so that 1234.999 carries into 1,235.00 and no digit of a large amount is
+    // lost: the largest double has 309 integer digits.
+    char plain[320];
+    const int count = std::snprintf(plain, sizeof plain, "%.*f", decimals, std::fabs(value));
+    // The integer digits lead and the decimals end the text; the point between them is the
+    // locale's, so it is not copied.
+    int whole = 0;
+    while (whole < count && plain[whole] >= '0' && plain[whole] <= '9') ++whole;
+    const char* fraction = plain + count - decimals;
+    bool shownZero = true;
+    for (int i = 0; i < count; ++i)
+        if (plain[i] >= '1' && plain[i] <= '9') shownZero = false;
+
+    char text[424];  // sign, 309 digits, 102 separators, point, 3 decimals, NUL
+    int t = 0;
+    if (value < 0.0 && !shownZero) text[t++] = '-';
+    t += GroupDigitText(plain, whole, ',', text + t);
+    text[t++] = '.';
+    std::memcpy(text + t, fraction, static_cast<std::size_t>(decimals));
+    text[t + decimals] = '\0';
+    out.Append(text);
 }
 
 void GameManagerBase::FormatNumberTextWithPostfix(std::uint64_t value, char* buffer, int len,

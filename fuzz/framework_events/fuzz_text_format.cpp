@@ -1,7 +1,7 @@
 // Arbitrary bytes: the first 24 choose a formatter's arguments (value, milliseconds,
 // buffer length, decimals, switches); the rest is a text file read line by line, each line
 // split at "=" and parsed for its index. No writer may pass its length, every text ends
-// with a NUL inside it, and the line reader ends.
+// with a NUL inside it, no duration shows a minus sign, and the line reader ends.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -28,11 +28,13 @@ void Check(const char* bytes, int len) {
 }
 
 template <class Write>
-void Bounded(int len, Write write) {
+void Bounded(int len, Write write, bool noMinus = false) {
     char bytes[kRoom];
     std::memset(bytes, '#', sizeof bytes);
     write(bytes, len);
     Check(bytes, len);
+    // Durations below zero show as zero, so no duration text holds a minus sign.
+    if (noMinus && len > 0 && std::strchr(bytes, '-') != nullptr) abort();
 }
 
 }  // namespace
@@ -52,10 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Bounded(len, [&](char* b, int n) { GameManagerBase::FormatScoreText(value, b, n); });
     Bounded(len, [&](char* b, int n) { GameManagerBase::FormatScoreText2(value, b, n); });
-    Bounded(len,
-            [&](char* b, int n) { GameManagerBase::FormatTimeText(ms, b, n, b0, b1, b2, b3); });
-    Bounded(len, [&](char* b, int n) { GameManagerBase::FormatTimeText2(seconds, b, n, b0); });
-    Bounded(len, [&](char* b, int n) { GameManagerBase::FormatTimeText3(seconds, b, n); });
+    Bounded(
+        len, [&](char* b, int n) { GameManagerBase::FormatTimeText(ms, b, n, b0, b1, b2, b3); },
+        true);
+    Bounded(
+        len, [&](char* b, int n) { GameManagerBase::FormatTimeText2(seconds, b, n, b0); }, true);
+    Bounded(
+        len, [&](char* b, int n) { GameManagerBase::FormatTimeText3(seconds, b, n); }, true);
     Bounded(len,
             [&](char* b, int n) { GameManagerBase::FormatMoneyText(seconds, b, n, decimals); });
     Bounded(len, [&](char* b, int n) {
@@ -65,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GameManagerBase::GetAchievementUserDefaultKeyName(
             std::string(reinterpret_cast<const char*>(data + 23), size - 23), b, n);
     });
-    GameManagerBase::FormatTimeTextHM(static_cast<float>(seconds));
+    if (GameManagerBase::FormatTimeTextHM(static_cast<float>(seconds)).find('-') !=
+        std::string::npos)
+        abort();
 
     std::FILE* file = fmemopen(const_cast<uint8_t*>(data + 23), size - 23, "rb");
     if (!file) return 0;

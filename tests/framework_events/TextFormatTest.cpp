@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -130,20 +131,131 @@ TEST(TextFormatTest, HoursAndMinutesRoundUp) {
     for (const Case& c : cases) EXPECT_EQ(GM::FormatTimeTextHM(c.seconds), c.expected) << c.seconds;
 }
 
-TEST(TextFormatTest, MoneyRoundsBeforeSplitting) {
+// The expected texts come from the exact binary value of each double: 0.995 is stored as
+// 0.99499999999999999555..., 1234.999 as 1234.99900000000002364..., 1e30 as
+// 1000000000000000019884624838656 and 123456789012345.67 as 123456789012345.671875.
+TEST(TextFormatTest, MoneyRoundsOnceAndKeepsEveryDigit) {
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         double value;
         int decimals;
         const char* expected;
     } cases[] = {
-        {1234.5, 2, "1,234.50"}, {1234.999, 2, "1,235.00"},        {0.0, 2, "0.00"},
-        {0.05, 1, "0.1"},        {999.9996, 3, "1,000.000"},       {12.345, 0, "12.3"},
-        {12.3456, 7, "12.346"},  {1234567.891, 2, "1,234,567.89"}, {-3.5, 2, "-3.50"},
+        {1234.5, 2, "1,234.50"},
+        {0.0, 2, "0.00"},
+        {0.05, 1, "0.1"},
+        {12.345, 0, "12.3"},  // decimals below 1 count as 1, above 3 as 3
+        {12.3456, 7, "12.346"},
+        {1234567.891, 2, "1,234,567.89"},
+        // Decimals that round up carry into the whole part.
+        {1234.999, 2, "1,235.00"},
+        {999.9996, 3, "1,000.000"},
+        {0.9996, 3, "1.000"},
+        {0.995, 2, "0.99"},  // stored just below the half
+        {9.995, 2, "9.99"},
+        {0.125, 2, "0.12"},  // exact halves go to the even digit
+        {0.375, 2, "0.38"},
+        // Negative amounts keep their sign, unless they show as zero.
+        {-3.5, 2, "-3.50"},
+        {-1234.999, 2, "-1,235.00"},
+        {-0.004, 2, "0.00"},
+        {-0.0, 1, "0.0"},
+        // Amounts past 2^53 and past 2^64.
+        {123456789012345.67, 2, "123,456,789,012,345.67"},
+        {4503599627370495.5, 1, "4,503,599,627,370,495.5"},
+        {1e17, 3, "100,000,000,000,000,000.000"},
+        {1e18, 2, "1,000,000,000,000,000,000.00"},
+        {-1e18, 2, "-1,000,000,000,000,000,000.00"},
+        {18446744073709551616.0, 1, "18,446,744,073,709,551,616.0"},
+        {1e30, 2, "1,000,000,000,000,000,019,884,624,838,656.00"},
+        // Not a number and infinities show as zero.
+        {std::numeric_limits<double>::quiet_NaN(), 2, "0.00"},
+        {inf, 3, "0.000"},
+        {-inf, 1, "0.0"},
     };
     for (const Case& c : cases) {
         Buffer b;
         GM::FormatMoneyText(c.value, b.data(), b.len(), c.decimals);
         EXPECT_EQ(b.text(), c.expected) << c.value << " / " << c.decimals;
+        EXPECT_TRUE(b.GuardIntact());
+    }
+
+    // The largest double: 309 digits in 103 groups, then the decimals.
+    std::string all(512, '#');
+    GM::FormatMoneyText(std::numeric_limits<double>::max(), all.data(), 512, 3);
+    const std::string text = all.c_str();
+    EXPECT_EQ(text.size(), 415u);
+    EXPECT_EQ(text.substr(0, 16), "179,769,313,486,");
+    EXPECT_EQ(text.substr(text.size() - 20), ",184,124,858,368.000");
+    Buffer cut(64);
+    GM::FormatMoneyText(-std::numeric_limits<double>::max(), cut.data(), cut.len(), 3);
+    EXPECT_EQ(cut.text(), "-179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,52");
+    EXPECT_TRUE(cut.GuardIntact());
+}
+
+// The point between whole part and decimals is ours, not the process locale's.
+TEST(TextFormatTest, MoneyUsesAPointUnderADecimalCommaLocale) {
+    const char* before = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = before ? before : "C";
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) &&
+            std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+            comma = true;
+            break;
+        }
+    }
+    Buffer b;
+    GM::FormatMoneyText(1234.5, b.data(), b.len(), 2);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(b.text(), "1,234.50");
+}
+
+// Durations below zero, not a number and infinite ones show as zero in every format;
+// finite ones past a format's range show as its largest.
+TEST(TextFormatTest, NegativeAndNonFiniteDurationsShowAsZero) {
+    struct MsCase {
+        int ms;
+        bool clock, hours, shortUnits;
+        const char* expected;
+    } msCases[] = {
+        {-61000, true, true, false, "00:00:00"},
+        {-61000, true, false, false, "00:00"},
+        {-1, false, false, false, "0 seconds"},
+        {std::numeric_limits<int>::min(), false, false, true, "0s"},
+        {std::numeric_limits<int>::max(), true, false, false, "596:31:23"},
+    };
+    for (const MsCase& c : msCases) {
+        Buffer b;
+        GM::FormatTimeText(c.ms, b.data(), b.len(), c.clock, false, c.hours, c.shortUnits);
+        EXPECT_EQ(b.text(), c.expected) << c.ms << " ms";
+    }
+
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double seconds;
+        const char* longForm;
+        const char* parts;
+        const char* hoursAndMinutes;
+    } cases[] = {
+        {-5.0, "0 days, 0 hours, 0 mins, 0 secs", "", "1m"},
+        {-1e30, "0 days, 0 hours, 0 mins, 0 secs", "", "1m"},
+        {std::numeric_limits<double>::quiet_NaN(), "0 days, 0 hours, 0 mins, 0 secs", "", "1m"},
+        {inf, "0 days, 0 hours, 0 mins, 0 secs", "", "1m"},
+        {-inf, "0 days, 0 hours, 0 mins, 0 secs", "", "1m"},
+        // 1.8e14 s (2083333333 days and 8 hours) and 7e12 s (1944444444 h 26 min 40 s)
+        // are the largest the formats show.
+        {1e30, "2083333333 days, 8 hours, 0 mins, 0 secs", "2083333333d 8h", "1944444444h 27m"},
+    };
+    for (const Case& c : cases) {
+        Buffer a, p;
+        GM::FormatTimeText2(c.seconds, a.data(), a.len(), true);
+        GM::FormatTimeText3(c.seconds, p.data(), p.len());
+        EXPECT_EQ(a.text(), c.longForm) << c.seconds;
+        EXPECT_EQ(p.text(), c.parts) << c.seconds;
+        EXPECT_EQ(GM::FormatTimeTextHM(static_cast<float>(c.seconds)), c.hoursAndMinutes)
+            << c.seconds;
     }
 }
 
@@ -177,7 +289,7 @@ TEST(TextFormatTest, LargeNumbersGetAPostfix) {
 TEST(TextFormatTest, WritersNeverPassTheirLength) {
     const std::uint64_t big = std::numeric_limits<std::uint64_t>::max();
     for (int len : {1, 2, 5, 8}) {
-        std::vector<Buffer> buffers(7, Buffer(len));
+        std::vector<Buffer> buffers(8, Buffer(len));
         GM::FormatScoreText(big, buffers[0].data(), len);
         GM::FormatScoreText2(big, buffers[1].data(), len);
         GM::FormatTimeText(45000000, buffers[2].data(), len, false, false, false, false);
@@ -185,6 +297,7 @@ TEST(TextFormatTest, WritersNeverPassTheirLength) {
         GM::FormatTimeText3(3725.0, buffers[4].data(), len);
         GM::FormatMoneyText(1234567.891, buffers[5].data(), len, 3);
         GM::FormatNumberTextWithPostfix(123456, buffers[6].data(), len, 3);
+        GM::FormatMoneyText(std::numeric_limits<double>::max(), buffers[7].data(), len, 3);
         for (const Buffer& b : buffers) {
             EXPECT_TRUE(b.GuardIntact()) << len;
             EXPECT_EQ(b.text().size(), static_cast<std::size_t>(len - 1));
