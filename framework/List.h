@@ -5,6 +5,10 @@
 // A doubly linked list of values held by copy, one heap node per element. Pointer values
 // are not owned: removing or clearing never destroys what they point to. Callers walk it
 // inline (from `head` along `next`) and append with AddAfter(tail, v).
+//
+// Removed nodes are kept on a spare chain and reused by the next additions, so a list whose
+// length goes up and down within its peak (the play layer's object pools, every frame)
+// allocates nothing once it has reached that peak. The destructor frees them.
 template <class T>
 class List {
   public:
@@ -20,7 +24,10 @@ class List {
     Node* tail = nullptr;
 
     List() = default;
-    ~List() { Clear(); }
+    ~List() {
+        Clear();
+        FreeSpareNodes();
+    }
     List(const List&) = delete;
     List& operator=(const List&) = delete;
 
@@ -28,7 +35,7 @@ class List {
     // empty list makes the new node head and tail.
     Iterator AddAfter(Iterator it, const T& v) {
         if (!it) it = tail;
-        Node* n = new Node{nullptr, nullptr, v};
+        Node* n = NewNode(v);
         if (!it) {
             head = tail = n;
             return n;
@@ -45,7 +52,7 @@ class List {
     // empty list makes the new node head and tail.
     Iterator AddBefore(Iterator it, const T& v) {
         if (!it) it = head;
-        Node* n = new Node{nullptr, nullptr, v};
+        Node* n = NewNode(v);
         if (!it) {
             head = tail = n;
             return n;
@@ -68,7 +75,10 @@ class List {
         if (it == head) head = it->next;
         if (it == tail) tail = it->prev;
         T value = it->value;
-        delete it;
+        it->value = T{};
+        it->prev = nullptr;
+        it->next = spare_;
+        spare_ = it;
         return value;
     }
 
@@ -101,4 +111,25 @@ class List {
             if (n == it) return true;
         return false;
     }
+
+    // Frees the nodes kept for reuse.
+    void FreeSpareNodes() {
+        while (spare_) {
+            Node* n = spare_;
+            spare_ = n->next;
+            delete n;
+        }
+    }
+
+  private:
+    Node* NewNode(const T& v) {
+        if (!spare_) return new Node{nullptr, nullptr, v};
+        Node* n = spare_;
+        spare_ = n->next;
+        n->next = n->prev = nullptr;
+        n->value = v;
+        return n;
+    }
+
+    Node* spare_ = nullptr;  // removed nodes, linked through next
 };

@@ -126,13 +126,19 @@ bool GameManager::Init() {
     }
     game->retain();
     gameScene = game;
+    // The UI layer goes in first: the play layer's initialisation puts its menus and buttons
+    // into it.
     InGameUILayer* ui = factories.inGameUILayer();
-    PlayLayer* play = ui ? factories.playLayer() : nullptr;
-    if (!ui || !play) {
+    if (!ui) {
         DropScenes();
         return false;
     }
     game->AddGameLayer(ui, 1, 1);
+    PlayLayer* play = factories.playLayer();
+    if (!play) {
+        DropScenes();
+        return false;
+    }
     game->AddGameLayer(play, 0, 0);
     game->defaultLayerTag = 0;
 

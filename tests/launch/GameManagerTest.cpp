@@ -9,6 +9,7 @@
 #include "framework/MenuScene.h"
 #include "game/menu/MainMenuLayer.h"
 #include "game/objects/BackgroundLayer.h"
+#include "game/objects/Bullet.h"
 #include "game/objects/CollisionBox.h"
 #include "game/objects/GameObject.h"
 #include "game/play/PlayLayer.h"
@@ -245,22 +246,24 @@ TEST_F(GameManagerTest, TheMusicTable) {
 
 TEST_F(GameManagerTest, ACompletedAchievementDuringPlayUnlocksOnce) {
     LaunchToMenu();
-    PlayLayer* play = manager_->GetPlayLayer();
+    auto unlockSounds = [] {
+        int n = 0;
+        for (const auto& c : eng::AudioEngine::getInstance()->getCallLog())
+            if (c.path.find("achievement_unlocked") != std::string::npos) ++n;
+        return n;
+    };
     manager_->OnAchievementReported("ace", 100.0f);  // the menu runs
-    EXPECT_TRUE(play->unlockedAchievements.empty());
+    EXPECT_EQ(unlockSounds(), 0);
     manager_->RunSceneWithId(2, -1);
     Step();
     manager_->OnAchievementReported("ace", 99.9f);
-    EXPECT_TRUE(play->unlockedAchievements.empty());
+    EXPECT_EQ(unlockSounds(), 0);
     eng::AudioEngine::getInstance()->clearCallLog();
     // A percentage worked out in floats that comes to a hair below 100 counts as complete.
     manager_->OnAchievementReported("ace", 99.9999924f);
     manager_->OnAchievementReported("ace", 100.0f);
-    EXPECT_EQ(play->unlockedAchievements, (std::vector<std::string>{"ace"}));
+    EXPECT_EQ(unlockSounds(), 1);
     EXPECT_TRUE(manager_->GetAchievementAlreadyUnlocked("ace"));
-    const auto calls = eng::AudioEngine::getInstance()->getCallLog();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_NE(calls[0].path.find("achievement_unlocked"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, PlayQueriesGoToThePlayLayer) {
@@ -268,8 +271,14 @@ TEST_F(GameManagerTest, PlayQueriesGoToThePlayLayer) {
     PlayLayer* play = manager_->GetPlayLayer();
     play->score = 4200;
     EXPECT_EQ(manager_->GetCurrentScore(), 4200);
-    manager_->MoveToTrash(GameObject::create());
-    EXPECT_EQ(play->trashedCount, 1);
+    manager_->MoveToTrash(GameObject::create());  // not a pooled class: ignored
+    EXPECT_TRUE(play->freeBullets.IsEmpty());
+    Bullet* bullet = play->CreateBullet(0, 1);
+    ASSERT_NE(bullet, nullptr);
+    manager_->MoveToTrash(bullet);
+    EXPECT_TRUE(play->liveBullets.IsEmpty());
+    ASSERT_NE(play->freeBullets.tail, nullptr);
+    EXPECT_EQ(play->freeBullets.tail->value, bullet);
     CollisionBox* box = CollisionBox::create();
     manager_->AddCollisionBox(box);
     EXPECT_EQ(box->getParent(), play);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <string>
+
+#include "framework/CommonScene.h"
+#include "game/objects/Bullet.h"
+#include "game/objects/Enemy.h"
+#include "game/objects/FXObjectWrapper.h"
+#include "game/objects/ParticleEffect.h"
+#include "game/objects/Player.h"
+#include "game/objects/PowerUp.h"
+#include "game/play/PlayLayer.h"
+#include "tests/launch/LaunchTestSupport.h"
+
+namespace playtest {
+
+using launchtest::kFrame;
+
+template <class T>
+int Count(const List<T>& list) {
+    int n = 0;
+    for (auto* node = list.head; node; node = node->next) ++n;
+    return n;
+}
+
+// The game launched on the real platform layer (headless GL view, generated assets, frame
+// 768 x 1024), run to the menu, then switched to the game scene; the random generator seeded.
+class PlayTest : public launchtest::LaunchTest {
+  protected:
+    void SetUp() override {
+        Prepare(true);
+        if (HasFatalFailure()) return;
+        const std::string assets = launchtest::AssetDir();
+        if (assets.empty()) GTEST_SKIP() << "generated assets not found";
+        UseAssets(assets);
+        NewManager();
+        manager_->PreInit();
+        Step(3);
+        ASSERT_EQ(eng::Director::getInstance().getRunningScene(),
+                  static_cast<eng::Scene*>(manager_->menuScene));
+        play_ = manager_->GetPlayLayer();
+        ASSERT_NE(play_, nullptr);
+        srand48(7);
+    }
+
+    // Switches to the game scene and runs one frame so that it shows.
+    void EnterGameScene() {
+        manager_->RunSceneWithId(2, -1);
+        Step();
+        ASSERT_EQ(eng::Director::getInstance().getRunningScene(),
+                  static_cast<eng::Scene*>(manager_->gameScene));
+        ASSERT_TRUE(play_->isVisible());
+    }
+
+    // Steps frames until `done` holds; the number of frames stepped, or -1 after `limit`.
+    template <class Done>
+    int StepUntil(Done done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            Step();
+            if (done()) return i;
+        }
+        return -1;
+    }
+
+    PlayLayer* play_ = nullptr;
+};
+
+}  // namespace playtest
