@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -108,6 +109,63 @@ class JniHelper {
         std::string text;
         call(Ret::Object, classPath, method, signature, {Arg(args)...}, r, &text);
         return text;
+    }
+
+    // The same calls, telling whether the method ran: false, with `result` left as it was,
+    // when the class or method is missing, the arguments do not fit or the method threw.
+    // For callers whose default is not 0 or "" (a getter with a caller's default value).
+    template <typename... A>
+    static bool tryCallStaticVoidMethod(const char* classPath, const char* method,
+                                        const char* signature, const A&... args) {
+        jvalue r;
+        return call(Ret::Void, classPath, method, signature, {Arg(args)...}, r, nullptr);
+    }
+    template <typename... A>
+    static bool tryCallStaticBooleanMethod(bool& result, const char* classPath, const char* method,
+                                           const char* signature, const A&... args) {
+        jvalue r;
+        if (!call(Ret::Boolean, classPath, method, signature, {Arg(args)...}, r, nullptr))
+            return false;
+        result = r.z == JNI_TRUE;
+        return true;
+    }
+    template <typename... A>
+    static bool tryCallStaticIntMethod(int& result, const char* classPath, const char* method,
+                                       const char* signature, const A&... args) {
+        jvalue r;
+        if (!call(Ret::Int, classPath, method, signature, {Arg(args)...}, r, nullptr)) return false;
+        result = r.i;
+        return true;
+    }
+    template <typename... A>
+    static bool tryCallStaticFloatMethod(float& result, const char* classPath, const char* method,
+                                         const char* signature, const A&... args) {
+        jvalue r;
+        if (!call(Ret::Float, classPath, method, signature, {Arg(args)...}, r, nullptr))
+            return false;
+        result = r.f;
+        return true;
+    }
+    template <typename... A>
+    static bool tryCallStaticDoubleMethod(double& result, const char* classPath, const char* method,
+                                          const char* signature, const A&... args) {
+        jvalue r;
+        if (!call(Ret::Double, classPath, method, signature, {Arg(args)...}, r, nullptr))
+            return false;
+        result = r.d;
+        return true;
+    }
+    // A returned null string counts as a call made: `result` becomes "".
+    template <typename... A>
+    static bool tryCallStaticStringMethod(std::string& result, const char* classPath,
+                                          const char* method, const char* signature,
+                                          const A&... args) {
+        jvalue r;
+        std::string text;
+        if (!call(Ret::Object, classPath, method, signature, {Arg(args)...}, r, &text))
+            return false;
+        result = std::move(text);
+        return true;
     }
 
     // Clears a pending exception; true when there was one.

@@ -1,12 +1,19 @@
 #include "platform/kit/GameServices.h"
 
 #include <atomic>
+#include <map>
 
 namespace eng::kit {
 
 namespace {
 
 std::atomic<SavedDataListener*> g_savedDataListener{nullptr};
+
+// What saveBlob was given, by name: a service would keep it for the next load.
+std::map<std::string, std::string>& savedBlobs() {
+    static std::map<std::string, std::string> blobs;
+    return blobs;
+}
 
 }  // namespace
 
@@ -42,6 +49,9 @@ void GameServices::showAchievementScreen() { record("showAchievementScreen"); }
 
 void GameServices::saveBlob(const std::string& name, const void* bytes, int size) {
     record("saveBlob", name, size);
+    std::lock_guard<std::mutex> lock(mutex());
+    savedBlobs()[name] =
+        bytes && size > 0 ? std::string(static_cast<const char*>(bytes), size) : std::string();
 }
 
 void GameServices::loadBlobNames() { record("loadBlobNames"); }
@@ -58,6 +68,25 @@ void GameServices::fireSavedData(std::function<void(SavedDataListener&)> callbac
     MainThreadQueue::instance().perform([callback = std::move(callback)]() {
         if (SavedDataListener* listener = getSavedDataListener()) callback(*listener);
     });
+}
+
+void GameServices::reset() {
+    Module::reset();
+    std::lock_guard<std::mutex> lock(mutex());
+    savedBlobs().clear();
+}
+
+std::string GameServices::savedBlob(const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex());
+    auto it = savedBlobs().find(name);
+    return it == savedBlobs().end() ? std::string() : it->second;
+}
+
+std::vector<std::string> GameServices::savedBlobNames() {
+    std::lock_guard<std::mutex> lock(mutex());
+    std::vector<std::string> names;
+    for (const auto& entry : savedBlobs()) names.push_back(entry.first);
+    return names;
 }
 
 void GameServices::setSignedIn(bool signedIn) {

@@ -55,8 +55,13 @@ class GameServices : public Module<GameServices, GameServicesListener> {
     // Runs a saved-data report on the main thread, as fire() does for the listener.
     static void fireSavedData(std::function<void(SavedDataListener&)> callback);
 
-    // For tests.
+    // For tests. reset() also forgets the saved blobs.
+    static void reset();
     static void setSignedIn(bool signedIn);
+    // The bytes last saved under `name` ("" when none), and the names saved so far in
+    // name order; forgotten by reset().
+    static std::string savedBlob(const std::string& name);
+    static std::vector<std::string> savedBlobNames();
 };
 
 }  // namespace eng::kit

@@ -69,9 +69,9 @@ TEST_F(AchievementTest, CountsGiveExactPercentagesAndCompleteOnesAreExactly100) 
 TEST_F(AchievementTest, SubmitsOnlyWithSocialGamingOnAndSignedIn) {
     manager_->UpdateAchievement("a", 100.0f, true);
     EXPECT_EQ(Count(), 1u);
-    // A completed one also unlocks it in the kit.
-    EXPECT_EQ(eng::kit::CallLog::entriesFor("GameServices.unlock"),
-              (std::vector<std::string>{"GameServices.unlockAchievement(a)"}));
+    // Without a Java side the store is unknown: the kit's game services get the steps.
+    EXPECT_EQ(eng::kit::CallLog::entriesFor("GameServices.increment"),
+              (std::vector<std::string>{"GameServices.incrementAchievement(a, 100)"}));
     manager_->UpdateAchievement("a", 99.5f, true);
     EXPECT_EQ(Count(), 1u);
     eng::kit::GameServices::setSignedIn(false);

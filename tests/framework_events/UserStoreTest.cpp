@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/kit/GameServices.h"
 #include "services/CloudStoreManager.h"
 #include "tests/framework/FrameworkTestSupport.h"
 
@@ -103,7 +104,11 @@ TEST_F(UserStoreTest, AChangeOfKindIsAWrite) {
     EXPECT_EQ(manager_->userStoreValues["x"].kind, 4);
 }
 
+// Cloud values go to the store's cloud (here Google Play: the kit's saved data, read back
+// after a fetch) and never touch the cache or the local store.
 TEST_F(UserStoreTest, CloudValuesBypassTheCacheAndTheLocalStore) {
+    manager_->androidPlatform = 1;
+    eng::kit::GameServices::reset();
     manager_->UserStoreSetIntegerForKey("c", 7, true);
     manager_->UserStoreSetBoolForKey("cb", true, true);
     manager_->UserStoreSetFloatForKey("cf", 1.5f, true);
@@ -112,14 +117,24 @@ TEST_F(UserStoreTest, CloudValuesBypassTheCacheAndTheLocalStore) {
     EXPECT_EQ(Counters(), (std::vector<int>{0, 0, 0}));
     EXPECT_TRUE(manager_->userStoreValues.empty());
     EXPECT_FALSE(Store()->hasKey("c"));
+
+    CloudStoreManager* cloud = CloudStoreManager::Instance();
+    cloud->FetchStoredData();
+    cloud->OnGPSLoadDataNames(eng::kit::GameServices::savedBlobNames());
+    for (const std::string& name : eng::kit::GameServices::savedBlobNames()) {
+        const std::string bytes = eng::kit::GameServices::savedBlob(name);
+        cloud->OnGPSLoadData(name, bytes.data(), static_cast<int>(bytes.size()));
+    }
+    ASSERT_TRUE(cloud->IsStoredDataFetched());
     EXPECT_EQ(manager_->UserStoreGetIntegerForKey("c", 0, true), 7);
     EXPECT_TRUE(manager_->UserStoreGetBoolForKey("cb", false, true));
     EXPECT_EQ(manager_->UserStoreGetFloatForKey("cf", 0.0f, true), 1.5f);
     EXPECT_EQ(manager_->UserStoreGetDoubleForKey("cd", 0.0, true), 1e-9);
     EXPECT_EQ(manager_->UserStoreGetStringForKey("cs", "", true), "cloud");
-    EXPECT_EQ(manager_->UserStoreGetIntegerForKey("cs", -1, true), -1);  // another kind
+    EXPECT_EQ(manager_->UserStoreGetIntegerForKey("cb", -1, true), -1);  // 1 byte: too short
     EXPECT_EQ(manager_->UserStoreGetIntegerForKey("c", 0, false), 0);    // not local
-    EXPECT_EQ(CloudStoreManager::Instance()->GetKeyCount(), 5u);
+    EXPECT_EQ(cloud->GetKeyCount(), 5u);
+    eng::kit::GameServices::reset();
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(StoreLinkTest, EachStoreOpensItsOwnLink) {
         {2, 7, true, "amzn://apps/android?p=com.emberwombatgames.goblinvsmarsh.amazon"},
         {2, 7, false, "amzn://apps/android?p=com.emberwombatgames.goblinvsmarshfree.amazon"},
         {3, 15, true, "samsungapps://ProductDetail/com.emberwombatgames.otisinfudgevale.samsung"},
-        {4, 6, true, "https://apps.opera.com/product/410238"},
+        {4, 6, true, "https://apps.opera.com/badge.php?a=c&v=dark_v2&did=31877&pid=410238"},
     };
     for (const Case& c : cases) {
         manager_->androidPlatform = c.store;  // known already: Java is not asked

@@ -90,6 +90,39 @@ TEST_F(JniHelperTest, CallsOfEveryTypeReturnJavasAnswer) {
               "true -3 65 300 123456 1099511627776 0.5 2.0 end");
 }
 
+// The checked forms tell a call made from one skipped, and leave the caller's value alone
+// when it was skipped.
+TEST_F(JniHelperTest, CheckedCallsTellWhetherTheMethodRan) {
+    int n = -1;
+    EXPECT_TRUE(JniHelper::tryCallStaticIntMethod(n, kProbe, "add", "(II)I", 40, 2));
+    EXPECT_EQ(n, 42);
+    n = -1;
+    EXPECT_FALSE(JniHelper::tryCallStaticIntMethod(n, kProbe, "fail", "(I)I", 1));  // throws
+    EXPECT_FALSE(JniHelper::tryCallStaticIntMethod(n, kProbe, "missing", "(I)I", 1));
+    EXPECT_FALSE(JniHelper::tryCallStaticIntMethod(n, kProbe, "add", "(II)I", 1));  // arity
+    EXPECT_EQ(n, -1);
+    bool even = false;
+    EXPECT_TRUE(JniHelper::tryCallStaticBooleanMethod(even, kProbe, "isEven", "(I)Z", 8));
+    EXPECT_TRUE(even);
+    float half = 9.0f;
+    EXPECT_TRUE(JniHelper::tryCallStaticFloatMethod(half, kProbe, "half", "(F)F", 3.0f));
+    EXPECT_EQ(half, 1.5f);
+    double scaled = 9.0;
+    EXPECT_FALSE(JniHelper::tryCallStaticDoubleMethod(scaled, kProbe, "scale", "(D)D", 1.0));
+    EXPECT_EQ(scaled, 9.0);
+    std::string text = "kept";
+    EXPECT_TRUE(
+        JniHelper::tryCallStaticStringMethod(text, kProbe, "nothing", "()Ljava/lang/String;"));
+    EXPECT_EQ(text, "");  // null
+    text = "kept";
+    EXPECT_FALSE(
+        JniHelper::tryCallStaticStringMethod(text, kProbe, "none", "()Ljava/lang/String;"));
+    EXPECT_EQ(text, "kept");
+    EXPECT_TRUE(JniHelper::tryCallStaticVoidMethod(kProbe, "touch", "(Ljava/lang/String;)V", "x"));
+    EXPECT_FALSE(JniHelper::tryCallStaticVoidMethod(kProbe, "failVoid", "()V"));
+    EXPECT_EQ(takeCalls(), "touch(x)");
+}
+
 TEST_F(JniHelperTest, MissingMethodsAndFailuresGiveTheDefault) {
     const char* cls = "eng/test/Nowhere";
     JniHelper::callStaticVoidMethod(cls, "quitApp", "()V");

@@ -31,13 +31,18 @@ public final class Recorder {
         else answers.put(key, value);
     }
 
+    // The method asked with `key` answers null (a String method) from now on.
+    public static synchronized void setNullAnswer(String key) {
+        answers.put(key, null);
+    }
+
     public static synchronized void clearAnswers() {
         answers.clear();
     }
 
+    // The programmed answer (null when set so), else the fallback.
     public static synchronized String answer(String key, String fallback) {
-        String value = answers.get(key);
-        return value == null ? fallback : value;
+        return answers.containsKey(key) ? answers.get(key) : fallback;
     }
 
     public static boolean answerBoolean(String key, boolean fallback) {

@@ -30,8 +30,8 @@ public final class AdManager {
         return Recorder.answerBoolean("AdManager.canShowTappxAd", false);
     }
 
-    public static void initVungle(String appId, String interstitialId, String defaultId) {
-        Recorder.record("AdManager.initVungle(" + appId + ", " + interstitialId + ", " + defaultId + ")");
+    public static void initVungle(String appId, String defaultId, String interstitialId) {
+        Recorder.record("AdManager.initVungle(" + appId + ", " + defaultId + ", " + interstitialId + ")");
     }
 
     public static void cacheVungleAd(String placement) {
@@ -47,8 +47,8 @@ public final class AdManager {
         return ready("canShowVungleAd", placement);
     }
 
-    public static void initAmazon(String appKey, boolean testing, boolean logging) {
-        Recorder.record("AdManager.initAmazon(" + appKey + ", " + testing + ", " + logging + ")");
+    public static void initAmazon(String appKey, boolean bannerOn, boolean interstitialOn) {
+        Recorder.record("AdManager.initAmazon(" + appKey + ", " + bannerOn + ", " + interstitialOn + ")");
     }
 
     public static void cacheAmazonAd(String placement) {
@@ -62,6 +62,10 @@ public final class AdManager {
     public static boolean canShowAmazonAd(String placement) {
         Recorder.record("AdManager.canShowAmazonAd(" + placement + ")");
         return ready("canShowAmazonAd", placement);
+    }
+
+    public static void hideAmazonAd(String placement) {
+        Recorder.record("AdManager.hideAmazonAd(" + placement + ")");
     }
 
     // The native side's entries; a test binds them with RegisterNatives.

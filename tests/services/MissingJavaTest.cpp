@@ -1,0 +1,82 @@
+// The services against Java classes that lack the methods native code asks for, or throw
+// from them: each call is skipped, each query gives false, 0, "" or the caller's default,
+// and no exception or local reference is left behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "services/JavaAdManager.h"
+#include "services/JavaFacebookManager.h"
+#include "services/JavaGameCircleManager.h"
+#include "services/JavaUtilities.h"
+#include "services/LinkAddresses.h"
+#include "services/URLHelper.h"
+#include "tests/services/ServicesTestSupport.h"
+#include "tests/support/JvmSupport.h"
+
+namespace svtest {
+namespace {
+
+using testsupport::CaptureOutput;
+
+const auto* const g_jvm =
+    ::testing::AddGlobalTestEnvironment(new testsupport::JvmEnvironment(SERVICES_JAVA_CLASSES));
+
+class MissingJavaTest : public ServicesTest {};
+
+TEST_F(MissingJavaTest, EveryWrapperGivesItsDefault) {
+    JNIEnv* env = eng::JniHelper::getEnv();
+    ASSERT_NE(env, nullptr);
+    const std::string output = CaptureOutput([&] {
+        ASSERT_EQ(env->PushLocalFrame(16), JNI_OK);
+        for (int i = 0; i < 100; ++i) {
+            JavaAdManager::initTappx("k");
+            JavaAdManager::cacheTappxAd();
+            EXPECT_FALSE(JavaAdManager::canShowTappxAd());  // throws
+            EXPECT_FALSE(JavaAdManager::canShowVungleAd("DEFAULT-1"));
+            EXPECT_FALSE(JavaAdManager::initAmazon("k", true, true));
+            EXPECT_FALSE(JavaAdManager::hideAmazonAd("BannerAd"));
+            EXPECT_FALSE(JavaGameCircleManager::isSignedIn());    // throws
+            JavaGameCircleManager::submitScore("Highscores", 5);  // another signature there
+            EXPECT_EQ(JavaGameCircleManager::cloudGetIntegerForKey("i", 7), 7);      // throws
+            EXPECT_EQ(JavaGameCircleManager::cloudGetStringForKey("s", "d"), "");    // null
+            EXPECT_EQ(JavaGameCircleManager::cloudGetFloatForKey("f", 0.5f), 0.5f);  // missing
+            EXPECT_TRUE(JavaGameCircleManager::cloudGetBoolForKey("b", true));
+            EXPECT_EQ(JavaGameCircleManager::cloudGetDoubleForKey("d", 2.5), 2.5);
+            EXPECT_EQ(JavaFacebookManager::getMeUserId(), "");            // null
+            EXPECT_EQ(JavaFacebookManager::getFetchedFriendsCount(), 0);  // throws
+            EXPECT_EQ(JavaFacebookManager::getMeDetails(), "");
+            JavaFacebookManager::gameRequestActionSend("a", "b", "c", true);
+            EXPECT_EQ(JavaUtilities::getAppPackageName(), "");
+            EXPECT_FALSE(env->ExceptionCheck());
+        }
+        env->PopLocalFrame(nullptr);
+    });
+    EXPECT_EQ(output.find("WARNING"), std::string::npos) << output.substr(0, 2000);
+    EXPECT_EQ(output.find("Exception"), std::string::npos) << output.substr(0, 2000);
+}
+
+TEST_F(MissingJavaTest, AmazonServicesDegradeToTheirDefaults) {
+    SetStore(2);
+    SocialGamingManager* games = SocialGamingManager::Instance();
+    EXPECT_FALSE(games->IsSignedIn());
+    games->SubmitScore("Highscores", 9);
+    games->SubmitAchievement("rank_1", 50.0f);
+    games->ShowLeaderboard("");
+    games->ShowAchievements();
+    CloudStoreManager* cloud = CloudStoreManager::Instance();
+    EXPECT_FALSE(cloud->IsAvailable());
+    EXPECT_FALSE(cloud->IsSignedIn());
+    cloud->SetIntegerForKey("i", 3);
+    EXPECT_EQ(cloud->GetIntegerForKey("i", 7), 7);
+    EXPECT_EQ(cloud->GetStringForKey("s", "d"), "");  // the Java side answered null
+    EXPECT_EQ(cloud->GetDoubleForKey("d", 1.25), 1.25);
+    EXPECT_TRUE(KitCalls().empty());  // Amazon never falls back to the kit
+
+    // Without the package-name method the Amazon maker page is the home page.
+    URLHelper::Instance()->OpenDeveloperAppStoreURL();
+    EXPECT_EQ(Opened(), LinkAddresses::BuildDefaults().homePage + "\n");
+}
+
+}  // namespace
+}  // namespace svtest
