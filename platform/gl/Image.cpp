@@ -4,9 +4,12 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/files/FileUtils.h"
+#include "platform/gl/PngDecode.h"
 #include "platform/gl/PvrHeader.h"
+#include "platform/log/Log.h"
 
 namespace eng {
 
@@ -40,24 +43,41 @@ bool Image::hasAlpha() const {
     }
 }
 
-bool Image::initWithImageFile(const std::string& path) {
-    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    if (full.empty()) return false;
-    Data data = FileUtils::getInstance()->getDataFromFile(full);
-    if (data.isNull()) return false;
-    return initWithImageData(data.getBytes(), data.getSize());
+bool Image::fail(std::string reason) {
+    error_ = std::move(reason);
+    return false;
 }
 
-bool Image::initWithImageData(const unsigned char* data, std::size_t len) {
-    if (!data || len == 0) return false;
+bool Image::initWithImageFile(const std::string& path, bool storedPremultiplied) {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    bool ok = false;
+    if (full.empty()) {
+        fail("file not found");
+    } else {
+        Data data = FileUtils::getInstance()->getDataFromFile(full);
+        if (data.isNull())
+            fail("file is empty or cannot be read");
+        else
+            ok = initWithImageData(data.getBytes(), data.getSize(), storedPremultiplied);
+    }
+    if (!ok) logError("%s: %s", path.c_str(), error_.c_str());
+    return ok;
+}
+
+bool Image::initWithImageData(const unsigned char* data, std::size_t len,
+                              bool storedPremultiplied) {
+    error_.clear();
+    if (!data || len == 0) return fail("empty file");
     if (len >= sizeof kPngSignature && std::memcmp(data, kPngSignature, sizeof kPngSignature) == 0)
-        return initWithPngData(data, len);
-    if (len >= 4 && pvr::readU32(data) == pvr::kVersion3) return initWithPvrData(data, len);
-    return false;
+        return initWithPngData(data, len, storedPremultiplied);
+    if (len >= 4 && pvr::readU32(data) == pvr::kVersion3)
+        return initWithPvrData(data, len, storedPremultiplied);
+    return fail("not a PNG or version-3 PVR image");
 }
 
 bool Image::initWithRawData(const unsigned char* data, std::size_t len, int width, int height,
                             int bitsPerComponent, bool preMulti) {
+    error_.clear();
     if (!data || width <= 0 || height <= 0 || bitsPerComponent != 8) return false;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     Texture2D::PixelFormat format;
@@ -78,57 +98,63 @@ bool Image::initWithRawData(const unsigned char* data, std::size_t len, int widt
     return true;
 }
 
-bool Image::initWithPngData(const unsigned char* data, std::size_t len) {
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data, len)) return false;
-    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
-        png_image_free(&png);
-        return false;
-    }
-    // Palette images with transparency report the alpha flag too.
-    const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-        png_image_free(&png);
-        return false;
-    }
-    data_ = std::move(pixels);
+bool Image::initWithPngData(const unsigned char* data, std::size_t len, bool storedPremultiplied) {
+    png::Decoded png;
+    std::string why;
+    if (!png::decode(data, len, kMaxSide, png, why)) return fail(why);
+    data_ = std::move(png.pixels);
     width_ = static_cast<int>(png.width);
     height_ = static_cast<int>(png.height);
     fileType_ = Format::PNG;
-    pixelFormat_ = alpha ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888;
-    premultiplied_ = false;
-    if (alpha) {
+    pixelFormat_ = png.alpha ? Texture2D::PixelFormat::RGBA8888 : Texture2D::PixelFormat::RGB888;
+    premultiplied_ = png.alpha;
+    if (png.alpha && !storedPremultiplied) {
         // The engine draws PNG textures premultiplied: c' = c * a / 255, rounded.
         for (std::size_t i = 0; i + 3 < data_.size(); i += 4) {
             const unsigned a = data_[i + 3];
             for (int k = 0; k < 3; ++k)
                 data_[i + k] = static_cast<unsigned char>((data_[i + k] * a + 127) / 255);
         }
-        premultiplied_ = true;
     }
     return true;
 }
 
-bool Image::initWithPvrData(const unsigned char* data, std::size_t len) {
+bool Image::initWithPvrData(const unsigned char* data, std::size_t len, bool storedPremultiplied) {
     pvr::Header h;
-    if (!pvr::parseHeader(data, len, h)) return false;
-    if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) return false;
+    if (!pvr::parseHeader(data, len, h)) return fail("PVR header truncated");
+    if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide)
+        return fail("PVR size " + std::to_string(h.width) + "x" + std::to_string(h.height) +
+                    " outside 1.." + std::to_string(kMaxSide));
     const Texture2D::PixelFormat format = pvr::pixelFormatOf(h.pixelFormat);
-    if (format == Texture2D::PixelFormat::NONE) return false;
+    if (format == Texture2D::PixelFormat::NONE)
+        return fail(pvr::describeFormat(h.pixelFormat) + " not supported");
     const std::size_t offset = pvr::kHeaderSize + static_cast<std::size_t>(h.metaDataSize);
-    const std::size_t bytes = static_cast<std::size_t>(h.width) * h.height *
-                              static_cast<std::size_t>(Texture2D::bitsPerPixel(format)) / 8;
-    if (offset > len || len - offset < bytes) return false;
-    data_.assign(data + offset, data + offset + bytes);  // the top mipmap level only
+    const std::size_t pixelBytes = static_cast<std::size_t>(Texture2D::bitsPerPixel(format)) / 8;
+    const std::size_t rowBytes = static_cast<std::size_t>(h.width) * pixelBytes;
+    const std::size_t bytes = rowBytes * h.height;
+    if (offset > len || len - offset < bytes)
+        return fail("PVR data truncated (" + std::to_string(bytes) + " bytes of pixels needed)");
+    const pvr::Orientation o = pvr::orientationOf(data + pvr::kHeaderSize, h.metaDataSize);
+    // The top mipmap level only, turned so that rows run top-down, left to right.
+    data_.resize(bytes);
+    const unsigned char* src = data + offset;
+    for (std::size_t y = 0; y < h.height; ++y) {
+        const std::size_t fromRow = o.yUp ? h.height - 1 - y : y;
+        unsigned char* dst = data_.data() + y * rowBytes;
+        const unsigned char* row = src + fromRow * rowBytes;
+        if (!o.xLeft) {
+            std::memcpy(dst, row, rowBytes);
+            continue;
+        }
+        for (std::size_t x = 0; x < h.width; ++x)
+            std::memcpy(dst + x * pixelBytes, row + (h.width - 1 - x) * pixelBytes, pixelBytes);
+    }
     width_ = static_cast<int>(h.width);
     height_ = static_cast<int>(h.height);
     fileType_ = Format::PVR;
     pixelFormat_ = format;
-    premultiplied_ = (h.flags & pvr::kFlagPremultiplied) != 0;
+    premultiplied_ =
+        (h.flags & pvr::kFlagPremultiplied) != 0 || (storedPremultiplied && hasAlpha());
     return true;
 }
 

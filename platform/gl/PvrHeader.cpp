@@ -34,5 +34,40 @@ Texture2D::PixelFormat pixelFormatOf(uint64_t code) {
     return PF::NONE;
 }
 
+std::string describeFormat(uint64_t code) {
+    if ((code >> 32) == 0) return "compressed PVR format " + std::to_string(code);
+    std::string out = "PVR pixel format ";
+    for (int i = 0; i < 4; ++i) {
+        const unsigned char c = static_cast<unsigned char>(code >> (8 * i));
+        if (c == 0) break;
+        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    out += ' ';
+    for (int i = 0; i < 4; ++i) {
+        const unsigned bits = static_cast<unsigned>((code >> (32 + 8 * i)) & 0xff);
+        if (bits == 0) break;
+        out += std::to_string(bits);
+    }
+    return out;
+}
+
+Orientation orientationOf(const unsigned char* meta, std::size_t size) {
+    Orientation o;
+    std::size_t pos = 0;
+    while (meta && size - pos >= 12) {
+        const uint32_t fourCC = readU32(meta + pos);
+        const uint32_t key = readU32(meta + pos + 4);
+        const uint32_t dataSize = readU32(meta + pos + 8);
+        pos += 12;
+        if (dataSize > size - pos) break;
+        if (fourCC == kVersion3 && key == kMetaOrientation && dataSize >= 2) {
+            o.xLeft = meta[pos] != 0;
+            o.yUp = meta[pos + 1] != 0;
+        }
+        pos += dataSize;
+    }
+    return o;
+}
+
 }  // namespace pvr
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/gl/Texture2D.h"
 
@@ -42,11 +43,25 @@ constexpr uint64_t formatCode(char c0, char c1, char c2, char c3, uint8_t b0, ui
            uint64_t(b2) << 48 | uint64_t(b3) << 56;
 }
 
+// Where the first stored pixel lies, from the orientation metadata block (FourCC "PVR\3",
+// key 3, three bytes for x, y, z). Without the block rows run top-down, left to right.
+struct Orientation {
+    bool xLeft = false;  // non-zero x byte: columns increase to the left
+    bool yUp = false;    // non-zero y byte: rows increase upwards (the bottom row first)
+};
+constexpr uint32_t kMetaOrientation = 3;
+
 // False when the bytes are too short or not version 3.
 bool parseHeader(const unsigned char* data, std::size_t len, Header& out);
 // The texture format of an uncompressed code; NONE for compressed or unsupported ones
 // (supported: RGBA8888, RGB888, RGBA4444, RGBA5551, RGB565, A8, L8, LA88).
 Texture2D::PixelFormat pixelFormatOf(uint64_t code);
+// The format as the reason of a refusal: "compressed PVR format 6" for a predefined
+// (compressed) one, "PVR pixel format bgra 8888" for a channel layout.
+std::string describeFormat(uint64_t code);
+// Walks the metadata blocks (FourCC, key, size, data); a block running past `size` ends the
+// walk.
+Orientation orientationOf(const unsigned char* meta, std::size_t size);
 
 }  // namespace pvr
 }  // namespace eng

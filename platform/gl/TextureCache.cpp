@@ -1,5 +1,6 @@
 #include "platform/gl/TextureCache.h"
 
+#include "platform/files/FileUtils.h"
 #include "platform/gl/Image.h"
 #include "platform/gl/Texture2D.h"
 
@@ -16,8 +17,24 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     if (fileName.empty()) return nullptr;
     if (Texture2D* t = getTextureForKey(fileName)) return t;
     Image image;
-    if (!image.initWithImageFile(fileName)) return nullptr;
+    if (!image.initWithImageFile(fileName, isStoredPremultiplied(fileName))) return nullptr;
     return addImage(&image, fileName);
+}
+
+void TextureCache::markStoredPremultiplied(const std::string& fileName) {
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(fileName);
+    if (full.empty() || !storedPremultiplied_.insert(full).second) return;
+    for (auto& entry : textures_) {
+        if (FileUtils::getInstance()->fullPathForFilename(entry.first) != full) continue;
+        Image image;
+        if (image.initWithImageFile(entry.first, true)) entry.second->initWithImage(&image);
+    }
+}
+
+bool TextureCache::isStoredPremultiplied(const std::string& fileName) const {
+    if (storedPremultiplied_.empty()) return false;
+    const std::string full = FileUtils::getInstance()->fullPathForFilename(fileName);
+    return !full.empty() && storedPremultiplied_.count(full) != 0;
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "platform/base/Create.h"
+#include "platform/log/Log.h"
 #include "platform/plist/AssetFile.h"
 
 namespace eng {
@@ -86,11 +87,15 @@ BMFontConfiguration* BMFontConfiguration::getOrLoad(const std::string& fntFile) 
     auto& fonts = cache();
     auto it = fonts.find(fntFile);
     if (it != fonts.end()) return it->second;
-    std::string text;
-    if (!readAssetFile(fntFile, text)) return nullptr;
+    std::string text, why;
+    if (!readAssetFile(fntFile, text, &why)) {
+        logError("%s: %s", fntFile.c_str(), why.c_str());
+        return nullptr;
+    }
     auto* font = new (std::nothrow) BMFontConfiguration();
     if (!font) return nullptr;
-    if (!font->parse(text.data(), text.size())) {
+    if (!font->parse(text.data(), text.size(), &why)) {
+        logError("%s: %s", fntFile.c_str(), why.c_str());
         font->release();
         return nullptr;
     }
@@ -110,23 +115,38 @@ BMFontConfiguration* BMFontConfiguration::createWithString(const std::string& te
         [&](BMFontConfiguration* font) { return font->parse(text.data(), text.size()); });
 }
 
-bool BMFontConfiguration::parse(const char* data, std::size_t size) {
+bool BMFontConfiguration::parse(const char* data, std::size_t size, std::string* why) {
     face_.clear();
     fontSize_ = lineHeight_ = base_ = scaleW_ = scaleH_ = 0;
     hasCommon_ = false;
     pageFiles_.clear();
     glyphs_.clear();
     kernings_.clear();
-    if (!data) return false;
+    auto refuse = [why](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (!data || size == 0) return refuse("empty font file");
     const char* p = data;
     const char* end = data + size;
+    // Editors save UTF-8 text with a byte-order mark; it is not part of the first line.
+    if (size >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
+    if (end - p >= 3 && std::memcmp(p, "BMF", 3) == 0)
+        return refuse("binary bitmap fonts are not read (export the text format)");
+    const char* first = p;
+    while (first < end && (isSpace(*first) || *first == '\n')) ++first;
+    if (first < end && *first == '<')
+        return refuse("XML bitmap fonts are not read (export the text format)");
     while (p < end) {
         const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
         if (!lineEnd) lineEnd = end;
         parseLine(p, lineEnd);
         p = lineEnd + 1;
     }
-    return hasCommon_ && lineHeight_ > 0 && !pageFiles_.empty() && !pageFiles_[0].empty();
+    if (!hasCommon_) return refuse("not a bitmap font: no common line");
+    if (lineHeight_ <= 0) return refuse("line height is not positive");
+    if (pageFiles_.empty() || pageFiles_[0].empty()) return refuse("no image for page 0");
+    return true;
 }
 
 void BMFontConfiguration::parseLine(const char* begin, const char* end) {

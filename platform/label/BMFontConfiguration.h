@@ -22,11 +22,13 @@ struct BMFontGlyph {
 };
 
 // The metrics of a bitmap font read from the text ".fnt" format: info, common, page, chars,
-// char, kernings and kerning lines of key=value pairs.
+// char, kernings and kerning lines of key=value pairs. A font may spread its glyphs over
+// several page images; each glyph names its page.
 class BMFontConfiguration : public Ref {
   public:
     // The font of that file, parsed once and kept for the process (shared, not retained for
-    // the caller); null when the file is missing or not a usable font.
+    // the caller); null when the file is missing or not a usable font, with one line naming
+    // the file and the reason on standard error.
     static BMFontConfiguration* getOrLoad(const std::string& fntFile);
     // Forgets every cached font.
     static void purgeCache();
@@ -34,9 +36,10 @@ class BMFontConfiguration : public Ref {
     // A font parsed from text (autoreleased); null when the text is not a usable font.
     static BMFontConfiguration* createWithString(const std::string& text);
 
-    // Parses the text; false when it lacks the common line, a positive line height, or the
-    // page image of page 0.
-    bool parse(const char* data, std::size_t size);
+    // Parses the text (a leading UTF-8 byte-order mark is skipped); false when it lacks the
+    // common line, a positive line height, or the page image of page 0, and for the binary
+    // and XML forms of the format, with the reason in `why` when given.
+    bool parse(const char* data, std::size_t size, std::string* why = nullptr);
 
     const BMFontGlyph* getGlyph(uint32_t id) const;
     // Extra advance in pixels between a pair, 0 when the font lists none.

@@ -89,6 +89,13 @@ Label::Label() { anchorPoint_ = Vec2::ANCHOR_MIDDLE; }
 Label::~Label() {
     if (font_) font_->release();
     if (texture_) texture_->release();
+    for (Texture2D* t : pageTextures_)
+        if (t) t->release();
+}
+
+Texture2D* Label::getPageTexture(int page) const {
+    if (page < 0 || page >= static_cast<int>(pageTextures_.size())) return nullptr;
+    return pageTextures_[static_cast<std::size_t>(page)];
 }
 
 bool Label::initWithBMFont(const std::string& fontFile, const std::string& text,
@@ -96,9 +103,18 @@ bool Label::initWithBMFont(const std::string& fontFile, const std::string& text,
     BMFontConfiguration* font = BMFontConfiguration::getOrLoad(fontFile);
     if (!font || !Node::init()) return false;
     assignRetained(font_, font);
-    Texture2D* texture =
-        TextureCache::getInstance().addImage(font->getDirectory() + font->getPageFile(0));
-    assignRetained(texture_, texture);
+    for (Texture2D* t : pageTextures_)
+        if (t) t->release();
+    pageTextures_.assign(static_cast<std::size_t>(font->getPageCount()), nullptr);
+    for (int page = 0; page < font->getPageCount(); ++page) {
+        const std::string& file = font->getPageFile(page);
+        if (file.empty()) continue;
+        Texture2D* t = TextureCache::getInstance().addImage(font->getDirectory() + file);
+        if (t) t->retain();
+        pageTextures_[static_cast<std::size_t>(page)] = t;
+    }
+    assignRetained(texture_, pageTextures_.empty() ? nullptr : pageTextures_[0]);
+    commands_.resize(std::max<std::size_t>(1, pageTextures_.size()));
     bool premultiplied = !texture_ || texture_->hasPremultipliedAlpha();
     blendFunc_ =
         premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
@@ -155,6 +171,8 @@ void Label::setLineBreakWithoutSpace(bool breakWithoutSpace) {
 
 void Label::updateContent() {
     quads_.clear();
+    quadPages_.clear();
+    runs_.clear();
     numLines_ = 0;
     if (!font_) return;
     const BMFontConfiguration& font = *font_;
@@ -189,9 +207,6 @@ void Label::updateContent() {
     if (vAlign_ == TextVAlignment::CENTER) top = contentHeight - (contentHeight - textHeight) / 2;
     if (vAlign_ == TextVAlignment::BOTTOM) top = textHeight;
 
-    float atlasW = static_cast<float>(texture_ ? texture_->getPixelsWide() : font.getScaleW());
-    float atlasH = static_cast<float>(texture_ ? texture_->getPixelsHigh() : font.getScaleH());
-
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float x0 = 0.0f;
         if (hAlign_ == TextHAlignment::CENTER) x0 = (contentWidth - widths[l]) / 2;
@@ -207,7 +222,12 @@ void Label::updateContent() {
             prev = text[i];
             hasPrev = true;
             const Rect& r = g->rect;
-            if (r.size.width > 0 && r.size.height > 0) {
+            if (r.size.width > 0 && r.size.height > 0 && g->page >= 0 &&
+                g->page < font.getPageCount()) {
+                // Texture coordinates over the glyph's own page image.
+                const Texture2D* page = pageTextures_[static_cast<std::size_t>(g->page)];
+                float atlasW = static_cast<float>(page ? page->getPixelsWide() : font.getScaleW());
+                float atlasH = static_cast<float>(page ? page->getPixelsHigh() : font.getScaleH());
                 float left = x0 + pen + static_cast<float>(g->xOffset);
                 float glyphTop = lineTop - static_cast<float>(g->yOffset);
                 float right = left + r.size.width;
@@ -229,11 +249,37 @@ void Label::updateContent() {
                 q.tr.texCoords = {u1, v0};
                 q.br.texCoords = {u1, v1};
                 quads_.push_back(q);
+                quadPages_.push_back(g->page);
             }
             pen += static_cast<float>(g->xAdvance);
         }
     }
+    groupByPage();
     updateColor();
+}
+
+void Label::groupByPage() {
+    const std::size_t n = quads_.size();
+    bool onePage = true;
+    for (std::size_t i = 1; i < n && onePage; ++i) onePage = quadPages_[i] == quadPages_[0];
+    if (onePage) {
+        if (n > 0) runs_.push_back({quadPages_[0], 0, n});
+        return;
+    }
+    sortedQuads_.clear();
+    sortedPages_.clear();
+    for (int page = 0; page < font_->getPageCount(); ++page) {
+        const std::size_t begin = sortedQuads_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (quadPages_[i] != page) continue;
+            sortedQuads_.push_back(quads_[i]);
+            sortedPages_.push_back(page);
+        }
+        if (sortedQuads_.size() > begin)
+            runs_.push_back({page, begin, sortedQuads_.size() - begin});
+    }
+    quads_.swap(sortedQuads_);
+    quadPages_.swap(sortedPages_);
 }
 
 void Label::setColor(const Color3B& color) {
@@ -267,15 +313,21 @@ void Label::updateColor() {
 }
 
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-    if (!renderer || !texture_ || quads_.empty()) return;
+    if (!renderer || quads_.empty()) return;
     GLProgramState* state = getGLProgramState();
     if (!state)
         state =
             GLProgramState::getOrCreateWithGLProgramName(GLProgramCache::POSITION_TEXTURE_COLOR);
     if (!state) return;
-    command_.init(globalZOrder_, texture_->getName(), state, blendFunc_, quads_.data(),
-                  static_cast<ssize_t>(quads_.size()), transform, flags);
-    renderer->addCommand(&command_);
+    std::size_t next = 0;
+    for (const PageRun& run : runs_) {
+        const Texture2D* texture = getPageTexture(run.page);
+        if (!texture || next >= commands_.size()) continue;
+        QuadCommand& command = commands_[next++];
+        command.init(globalZOrder_, texture->getName(), state, blendFunc_,
+                     quads_.data() + run.begin, static_cast<ssize_t>(run.count), transform, flags);
+        renderer->addCommand(&command);
+    }
 }
 
 }  // namespace eng

@@ -17,11 +17,11 @@ class Texture2D;
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
-// Text drawn with a bitmap font (a ".fnt" file and its page image), as one batch of glyph
-// quads on the page texture. UTF-8 text; glyphs the font lacks are skipped; '\n' breaks
-// lines. Content size (points, unscaled): the widest line by the font's advances, and the
-// number of lines times the line height; fixed dimensions replace either when set.
-// Anchor (0.5, 0.5).
+// Text drawn with a bitmap font (a ".fnt" file and its page images), as one batch of glyph
+// quads per page texture (one for most fonts). UTF-8 text; glyphs the font lacks, and
+// glyphs of a page the font does not list, are skipped; '\n' breaks lines. Content size (points,
+// unscaled): the widest line by the font's advances, and the number of lines times the line height;
+// fixed dimensions replace either when set. Anchor (0.5, 0.5).
 class Label : public Node {
   public:
     // Null when the font cannot be loaded. A line width above 0 wraps words at that width.
@@ -58,11 +58,18 @@ class Label : public Node {
     void setLineBreakWithoutSpace(bool breakWithoutSpace);
 
     int getStringNumLines() const { return numLines_; }
-    // Glyph quads drawn (one per visible glyph), in text order.
+    // Glyph quads drawn (one per visible glyph), grouped by page (page 0 first) and in text
+    // order within a page: for a font of one page, in text order.
     std::size_t getQuadCount() const { return quads_.size(); }
     const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return quads_; }
+    // The page of each quad of getQuads().
+    const std::vector<int>& getQuadPages() const { return quadPages_; }
     BMFontConfiguration* getFontConfiguration() const { return font_; }
+    // The texture of page 0.
     Texture2D* getTexture() const { return texture_; }
+    // The texture of a page, null when its image could not be loaded or the font has no
+    // such page.
+    Texture2D* getPageTexture(int page) const;
 
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
     void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
@@ -77,10 +84,20 @@ class Label : public Node {
   protected:
     // Lays the glyphs out again and sets the content size.
     void updateContent();
+    // Orders the quads by page and records the run of each page.
+    void groupByPage();
     void updateColor();
 
-    BMFontConfiguration* font_ = nullptr;  // retained
-    Texture2D* texture_ = nullptr;         // retained
+    // The quads of one page: quads_[begin, begin + count).
+    struct PageRun {
+        int page;
+        std::size_t begin;
+        std::size_t count;
+    };
+
+    BMFontConfiguration* font_ = nullptr;   // retained
+    Texture2D* texture_ = nullptr;          // retained; page 0's
+    std::vector<Texture2D*> pageTextures_;  // retained, by page; null where loading failed
     std::string text_;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;
@@ -92,7 +109,13 @@ class Label : public Node {
     int numLines_ = 0;
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     std::vector<V3F_C4B_T2F_Quad> quads_;
-    QuadCommand command_;
+    std::vector<int> quadPages_;
+    std::vector<PageRun> runs_;
+    // One command per page, sized with the pages so that drawing allocates nothing.
+    std::vector<QuadCommand> commands_;
+    // Scratch for grouping quads by page.
+    std::vector<V3F_C4B_T2F_Quad> sortedQuads_;
+    std::vector<int> sortedPages_;
 };
 
 }  // namespace eng

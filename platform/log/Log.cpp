@@ -14,4 +14,13 @@ void log(const char* format, ...) {
     std::fflush(stdout);
 }
 
+void logError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 }  // namespace eng

@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <new>
 
 #include "platform/files/FileUtils.h"
 #include "platform/gl/GLProgramCache.h"
 #include "platform/gl/GLProgramState.h"
+#include "platform/gl/Image.h"
 #include "platform/gl/Texture2D.h"
 #include "platform/gl/TextureCache.h"
+#include "platform/log/Log.h"
+#include "platform/particles/EmbeddedImage.h"
 #include "platform/plist/AssetFile.h"
 #include "platform/plist/PropertyList.h"
 #include "platform/renderer/Renderer.h"
@@ -127,7 +131,10 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     std::string full = resolveAssetPath(plistFile);
     ValueMap dict = PropertyList::getValueMapFromFile(full);
     if (dict.empty()) return false;
-    return initWithDictionary(dict, assetDirectory(full));
+    sourceFile_ = plistFile;
+    const bool ok = initWithDictionary(dict, assetDirectory(full));
+    sourceFile_.clear();
+    return ok;
 }
 
 bool ParticleSystemQuad::initWithTotalParticles(int count) {
@@ -198,20 +205,50 @@ bool ParticleSystemQuad::initWithDictionary(const ValueMap& d, const std::string
     if (d.count("blendFuncDestination") == 0) dst = GL_ONE_MINUS_SRC_ALPHA;
     blendFunc_ = BlendFunc{src, dst};
 
-    // The texture next to the plist first, then through the search paths. A missing
-    // texture leaves the system running but invisible.
-    std::string textureName = valueForKey(d, "textureFileName").asString();
+    if (!valueForKey(d, "textureFileName").asString().empty() ||
+        !valueForKey(d, "textureImageData").asString().empty())
+        setTexture(loadTexture(d, directory));
+    return true;
+}
+
+Texture2D* ParticleSystemQuad::loadTexture(const ValueMap& d, const std::string& directory) const {
+    // The texture next to the plist first, then through the search paths, then the picture
+    // embedded in the file. A missing texture leaves the system running but invisible.
+    TextureCache& cache = TextureCache::getInstance();
+    FileUtils* files = FileUtils::getInstance();
+    const std::string textureName = valueForKey(d, "textureFileName").asString();
+    const std::string& embedded = valueForKey(d, "textureImageData").asString();
     if (!textureName.empty()) {
-        Texture2D* texture = nullptr;
         if (textureName[0] != '/' && !directory.empty()) {
             std::string local = directory + textureName;
-            if (FileUtils::getInstance()->isFileExist(local))
-                texture = TextureCache::getInstance().addImage(local);
+            if (files->isFileExist(local))
+                if (Texture2D* t = cache.addImage(local)) return t;
         }
-        if (!texture) texture = TextureCache::getInstance().addImage(textureName);
-        setTexture(texture);
+        // Without embedded data this is the last try, and a missing file is reported.
+        if (embedded.empty() || !files->fullPathForFilename(textureName).empty())
+            if (Texture2D* t = cache.addImage(textureName)) return t;
     }
-    return true;
+    if (embedded.empty()) return nullptr;
+
+    // Files sharing a texture name share the picture; an unnamed one is known by its data.
+    const std::string key =
+        !textureName.empty()
+            ? textureName
+            : "textureImageData:" + std::to_string(std::hash<std::string>()(embedded));
+    if (Texture2D* t = cache.getTextureForKey(key)) return t;
+    const std::string what = sourceFile_.empty() ? std::string("particle dictionary") : sourceFile_;
+    std::vector<unsigned char> bytes;
+    std::string why;
+    Image image;
+    if (!decodeEmbeddedImage(embedded, bytes, why)) {
+        logError("%s: embedded texture: %s", what.c_str(), why.c_str());
+        return nullptr;
+    }
+    if (!image.initWithImageData(bytes.data(), bytes.size())) {
+        logError("%s: embedded texture: %s", what.c_str(), image.getError().c_str());
+        return nullptr;
+    }
+    return cache.addImage(&image, key);
 }
 
 void ParticleSystemQuad::setTexture(Texture2D* texture) {

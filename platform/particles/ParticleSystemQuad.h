@@ -43,7 +43,10 @@ class ParticleSystemQuad : public Node {
     ~ParticleSystemQuad() override;
 
     virtual bool initWithFile(const std::string& plistFile);
-    // `directory` is where a relative texture file name is looked for first.
+    // `directory` is where a relative texture file name is looked for first. When neither
+    // that folder nor the search paths hold "textureFileName" (or it is empty), the picture
+    // embedded in "textureImageData" (base64 of a gzip-compressed image file) is used,
+    // cached under the texture name, or under its data when unnamed.
     virtual bool initWithDictionary(const ValueMap& dict, const std::string& directory);
     virtual bool initWithTotalParticles(int count);
 
@@ -138,6 +141,8 @@ class ParticleSystemQuad : public Node {
         std::array<std::vector<float>*, kArrayCount> arrays();
     };
 
+    // The texture the description names or embeds; null when it has none that loads.
+    Texture2D* loadTexture(const ValueMap& dict, const std::string& directory) const;
     void addParticles(int count);
     void updateQuads();
     void applyTextureCoords();
@@ -171,6 +176,7 @@ class ParticleSystemQuad : public Node {
     float rotatePerSecond_ = 0.0f, rotatePerSecondVar_ = 0.0f;
 
     Texture2D* texture_ = nullptr;  // retained
+    std::string sourceFile_;        // the file being read, for messages
     BlendFunc blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     bool opacityModifyRGB_ = false;
     QuadCommand command_;

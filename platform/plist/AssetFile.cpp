@@ -10,13 +10,19 @@ std::string resolveAssetPath(const std::string& filename) {
     return full.empty() ? filename : full;
 }
 
-bool readAssetFile(const std::string& filename, std::string& out) {
+bool readAssetFile(const std::string& filename, std::string& out, std::string* why) {
     out.clear();
-    if (filename.empty()) return false;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(filename);
-    if (full.empty()) return false;
+    std::string full =
+        filename.empty() ? std::string() : FileUtils::getInstance()->fullPathForFilename(filename);
+    if (full.empty()) {
+        if (why) *why = "file not found";
+        return false;
+    }
     Data data = FileUtils::getInstance()->getDataFromFile(full);
-    if (data.isNull()) return false;
+    if (data.isNull()) {
+        if (why) *why = "file is empty or cannot be read";
+        return false;
+    }
     out.assign(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/gl/TextureCache.h"
+#include "platform/log/Log.h"
 #include "platform/math/GeometryParse.h"
 #include "platform/plist/AssetFile.h"
 #include "platform/plist/PropertyList.h"
@@ -109,7 +111,10 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
         }
     }
     std::vector<std::string> names;
-    if (!addFrames(dict, texturePath, texture, &names)) return false;
+    if (!addFrames(dict, texturePath, texture, &names)) {
+        logError("%s: no sprite frames in the sheet", plist.c_str());
+        return false;
+    }
     framesBySheet_[plist] = std::move(names);
     return true;
 }
@@ -125,6 +130,10 @@ bool SpriteFrameCache::addFrames(const ValueMap& dict, const std::string& textur
     if (framesValue.getType() != Value::Type::MAP) return false;
     const ValueMap& meta = valueForKey(dict, "metadata").asValueMap();
     const Value& formatValue = valueForKey(meta, "format");
+    // A sheet exported with premultiplied colours: its picture must not be premultiplied
+    // again on load.
+    if (!texture && !textureFile.empty() && valueForKey(meta, "premultiplyAlpha").asBool())
+        TextureCache::getInstance().markStoredPremultiplied(textureFile);
     bool any = false;
     for (const auto& entry : framesValue.asValueMap()) {
         const ValueMap& desc = entry.second.asValueMap();

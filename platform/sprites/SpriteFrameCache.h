@@ -22,8 +22,11 @@ class SpriteFrameCache {
     static void destroyInstance();
 
     // Loads a sheet once; its texture is metadata.textureFileName looked up next to the
-    // plist (or the plist's name with ".png" when absent). False when the plist is missing
-    // or has no frames. Frames whose names are already cached are replaced.
+    // plist (or the plist's name with ".png" when absent). A sheet whose metadata has
+    // premultiplyAlpha true holds premultiplied colours: its picture file is marked so in
+    // the texture cache and loads as stored. False (with one line on standard error) when
+    // the plist is missing, unreadable or has no frames. Frames whose names are already
+    // cached are replaced.
     bool addSpriteFramesWithFile(const std::string& plist);
     // The same with the texture given by file or by object.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
