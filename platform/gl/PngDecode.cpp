@@ -18,16 +18,26 @@ struct Source {
 
 struct ErrorText {
     char message[256];
+    char warning[160];  // the latest warning
 };
 
 void onError(png_structp png, png_const_charp message) {
     auto* text = static_cast<ErrorText*>(png_get_error_ptr(png));
-    std::snprintf(text->message, sizeof text->message, "%s", message ? message : "error");
+    const char* m = message ? message : "error";
+    // The header checks name the faulty field in a warning before the error.
+    if (std::strstr(m, "IHDR") && std::strstr(text->warning, "IHDR"))
+        std::snprintf(text->message, sizeof text->message, "%s (%s)", m, text->warning);
+    else
+        std::snprintf(text->message, sizeof text->message, "%s", m);
     png_longjmp(png, 1);
 }
 
-// Warnings are about chunks libpng skipped or repaired; the pixels are still right.
-void onWarning(png_structp, png_const_charp) {}
+// Warnings are about chunks libpng skipped or repaired; the pixels are still right. The
+// latest is kept to explain "Invalid IHDR data".
+void onWarning(png_structp png, png_const_charp message) {
+    auto* text = static_cast<ErrorText*>(png_get_error_ptr(png));
+    std::snprintf(text->warning, sizeof text->warning, "%s", message ? message : "");
+}
 
 void onRead(png_structp png, png_bytep out, png_size_t count) {
     auto* src = static_cast<Source*>(png_get_io_ptr(png));

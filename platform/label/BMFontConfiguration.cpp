@@ -132,11 +132,11 @@ bool BMFontConfiguration::parse(const char* data, std::size_t size, std::string*
     // Editors save UTF-8 text with a byte-order mark; it is not part of the first line.
     if (size >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
     if (end - p >= 3 && std::memcmp(p, "BMF", 3) == 0)
-        return refuse("binary bitmap fonts are not read (export the text format)");
+        return refuse("binary bitmap fonts are not read");
     const char* first = p;
     while (first < end && (isSpace(*first) || *first == '\n')) ++first;
     if (first < end && *first == '<')
-        return refuse("XML bitmap fonts are not read (export the text format)");
+        return refuse("XML bitmap fonts are not read");
     while (p < end) {
         const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
         if (!lineEnd) lineEnd = end;
