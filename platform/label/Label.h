@@ -18,10 +18,10 @@ enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 // Text drawn with a bitmap font (a ".fnt" file and its page images), as one batch of glyph
-// quads per page texture (one for most fonts). UTF-8 text; glyphs the font lacks, and
-// glyphs of a page the font does not list, are skipped; '\n' breaks lines. Content size (points,
-// unscaled): the widest line by the font's advances, and the number of lines times the line height;
-// fixed dimensions replace either when set. Anchor (0.5, 0.5).
+// quads per page texture (one for most fonts). UTF-8 text; glyphs the font lacks, and glyphs
+// on a page the font does not list, are skipped; '\n' breaks lines. Content size (points,
+// unscaled): the widest line by the font's advances, and the number of lines times the line
+// height; fixed dimensions replace either when set. Anchor (0.5, 0.5).
 class Label : public Node {
   public:
     // Null when the font cannot be loaded. A line width above 0 wraps words at that width.
