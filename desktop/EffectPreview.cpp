@@ -71,10 +71,7 @@ void EffectPreview::ShowOverMenu(const std::string& fileName) {
             if (!menu || d.getRunningScene() != menu) return;
             d.getScheduler()->unschedule(kMenuPollKey, &g_menuPollTarget);
             EffectPreview* preview = create(fileName);
-            if (!preview) {
-                std::fprintf(stderr, "fx: %s could not be loaded as an effect\n", fileName.c_str());
-                return;
-            }
+            if (!preview) return;  // the loader has named the file and what was wrong
             const eng::Size win = d.getWinSize();
             preview->setPosition(win.width * 0.5f, win.height * 0.5f);
             menu->addChild(preview, kMenuZOrder);

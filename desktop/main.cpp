@@ -3,6 +3,9 @@
 //        [--fx NAME]
 // A window opens when a display is there (unless --headless); otherwise the game runs
 // headless at a fixed 1/60 s frame time for S seconds and writes screenshots to DIR.
+// Without --assets it reads the asset folder its build generated. A missing asset folder
+// stops the run at once; any file that cannot be loaded is named on stderr, the run plays
+// on without it, and the exit code is 1.
 // With --seconds, a window also closes by itself after S seconds.
 // --demo runs the platform layer's small demonstration instead of the game.
 // --fx plays the effect file NAME (e.g. "explo1.fx", found through the search paths) over
@@ -14,11 +17,16 @@
 #include <string>
 
 #include "desktop/DemoApp.h"
+
+#ifndef GAME_DEFAULT_ASSET_DIR
+#define GAME_DEFAULT_ASSET_DIR ""
+#endif
 #if GAME_HAS_APP
 #include "app/GameApplication.h"
 #include "desktop/EffectPreview.h"
 #endif
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 #include "platform/gl/RunLoop.h"
 
 namespace {
@@ -28,6 +36,10 @@ void usage() {
                  "usage: game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] "
                  "[--frame WxH] [--demo] [--fx NAME]\n");
 }
+
+// A run that could not load a file it needed fails, though it played on without it: each
+// such file was named on stderr when it was asked for.
+int finish(int rc) { return rc == 0 && eng::LoadProblems::count() > 0 ? 1 : rc; }
 
 }  // namespace
 
@@ -77,11 +89,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (assets.empty()) assets = GAME_DEFAULT_ASSET_DIR;
     if (!assets.empty()) {
         // Absolute, so the search paths do not depend on the working folder later.
         std::error_code ec;
         const std::filesystem::path root = std::filesystem::absolute(assets, ec);
-        eng::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? assets : root.string());
+        const std::string rootName = ec ? assets : root.string();
+        if (!std::filesystem::is_directory(rootName, ec)) {
+            std::fprintf(stderr,
+                         "game: no asset folder at %s (the build generates it: cmake --build "
+                         "--preset run, or pass --assets DIR)\n",
+                         rootName.c_str());
+            return 1;
+        }
+        eng::FileUtils::getInstance()->setDefaultResourceRootPath(rootName);
     }
     // The first frame (the loading picture), then spread over the run: early, middle and
     // near the end.
@@ -96,7 +117,7 @@ int main(int argc, char** argv) {
             if (!effect.empty()) EffectPreview::ShowOverMenu(effect);
             const int rc = eng::runApplication(*game, options);
             GameApplication::DestroySharedApplication();
-            return rc;
+            return finish(rc);
         }
         std::fprintf(stderr, "the game's application did not start; running the demo\n");
     }
@@ -105,5 +126,5 @@ int main(int argc, char** argv) {
     if (!effect.empty()) std::fprintf(stderr, "--fx plays over the game's menu; ignored here\n");
     options.title = "Space Shooter";
     DemoApp app;
-    return eng::runApplication(app, options);
+    return finish(eng::runApplication(app, options));
 }

@@ -7,6 +7,7 @@
 #include "fx/particles/ParticleSystem.h"
 #include "fx/system/FXSystemObject.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 
 namespace {
 
@@ -23,12 +24,19 @@ T* LoadNew(F load) {
 bool LoadEffectFileInto(const char* fileName, CWorldObject& object) {
     ssize_t size = 0;
     unsigned char* bytes = nullptr;
-    if (fileName && fileName[0])
-        bytes = eng::FileUtils::getInstance()->getData(fileName, "rb", &size);
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string full = fileName && fileName[0] ? files->fullPathForFilename(fileName) : "";
+    if (!full.empty()) bytes = files->getData(full, "rb", &size);
     // A file too large for the buffer counts as unreadable: no bytes.
     const int n = bytes && size > 0 && size <= INT_MAX ? static_cast<int>(size) : 0;
     const bool ok = LoadEffectBytesInto(n > 0 ? bytes : nullptr, n, object);
     delete[] bytes;
+    if (!ok && fileName && fileName[0]) {
+        if (full.empty())
+            eng::LoadProblems::report(fileName, eng::LoadProblems::notFound(fileName));
+        else
+            eng::LoadProblems::report(full, "damaged, or not an effect file");
+    }
     return ok;
 }
 

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Director.h"
 
@@ -17,6 +20,32 @@ const int kFirstChannels = 32;
 const std::size_t kMaxCalls = 4096;
 
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card the ALSA library prints eight lines of its own errors each time SDL
+// tries it. Its error handler is set to a silent one before SDL opens the library (dlopen
+// gives SDL the same instance, which stays loaded); the one line in open() says what it
+// means for the run.
+void silenceAlsaErrors() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaError);
+}
+
+// The full path of a sound or music file; a name the search paths do not find is reported
+// (the game plays on without it) and gives "".
+std::string locate(const std::string& path) {
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty() && !path.empty()) LoadProblems::report(path, LoadProblems::notFound(path));
+    return full;
+}
 
 }  // namespace
 
@@ -30,13 +59,14 @@ void AudioEngine::open() {
     opened_ = true;
     device_ = false;
     if (forceSilent_) return;
+    silenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("AudioEngine: no audio (%s); running silent", SDL_GetError());
+        std::fprintf(stderr, "audio: no sound (%s); the run is silent\n", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log("AudioEngine: no audio device (%s); running silent", Mix_GetError());
+        std::fprintf(stderr, "audio: no sound device (%s); the run is silent\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -102,7 +132,7 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& fullPath) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
     if (!chunk) {
-        log("AudioEngine: cannot load %s (%s)", fullPath.c_str(), Mix_GetError());
+        LoadProblems::report(fullPath, Mix_GetError());
         return nullptr;
     }
     chunks_[fullPath] = chunk;
@@ -119,7 +149,7 @@ Mix_Music* AudioEngine::musicFor(const std::string& fullPath) {
     }
     music_ = Mix_LoadMUS(fullPath.c_str());
     if (!music_) {
-        log("AudioEngine: cannot load %s (%s)", fullPath.c_str(), Mix_GetError());
+        LoadProblems::report(fullPath, Mix_GetError());
         musicPath_.clear();
         return nullptr;
     }
@@ -129,14 +159,14 @@ Mix_Music* AudioEngine::musicFor(const std::string& fullPath) {
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     open();
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full = locate(path);
     record("preloadBackgroundMusic", path, 0, false, 0.0f, !full.empty());
     musicFor(full);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     open();
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full = locate(path);
     record("playBackgroundMusic", path, 0, loop, musicVolume_, !full.empty());
     musicStarted_ = true;
     musicPaused_ = false;
@@ -209,7 +239,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                  float gain) {
     open();
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full = locate(path);
     unsigned id = nextId_++;
     if (nextId_ == 9999999) ++nextId_;  // the game's own id for the music
     record("playEffect", path, id, loop, gain, !full.empty(), pitch, pan);
@@ -322,7 +352,7 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 void AudioEngine::preloadEffect(const std::string& path) {
     open();
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    std::string full = locate(path);
     record("preloadEffect", path, 0, false, 0.0f, !full.empty());
     chunkFor(full);
 }

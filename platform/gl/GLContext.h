@@ -27,4 +27,8 @@ GLContext* createHeadlessContext(int width, int height, const GLContextAttrs& at
 GLContext* createWindowContext(const std::string& title, int width, int height,
                                const GLContextAttrs& attrs);
 
+// Keeps the GL driver modules that are loaded now mapped until the process ends. Called
+// once a context exists; a later load of the same driver is the same module.
+void keepDriverModulesLoaded();
+
 }  // namespace eng

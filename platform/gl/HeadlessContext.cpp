@@ -24,6 +24,7 @@ EGLDisplay sharedDisplay() {
             getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         EGLint major = 0, minor = 0;
         if (d == EGL_NO_DISPLAY || !eglInitialize(d, &major, &minor)) return EGL_NO_DISPLAY;
+        keepDriverModulesLoaded();
         return d;
     }();
     return display;

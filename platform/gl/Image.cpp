@@ -1,3 +1,4 @@
+#include "platform/files/LoadProblems.h"
 #include "platform/gl/Image.h"
 
 #include <png.h>
@@ -60,7 +61,7 @@ bool Image::initWithImageFile(const std::string& path, bool storedPremultiplied)
         else
             ok = initWithImageData(data.getBytes(), data.getSize(), storedPremultiplied);
     }
-    if (!ok) logError("%s: %s", path.c_str(), error_.c_str());
+    if (!ok) LoadProblems::report(path, error_);
     return ok;
 }
 

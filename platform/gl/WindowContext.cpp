@@ -44,6 +44,7 @@ class WindowContext : public GLContext {
             std::fprintf(stderr, "GLView: no GL ES 2.0 context: %s\n", SDL_GetError());
             return false;
         }
+        keepDriverModulesLoaded();
         SDL_GL_SetSwapInterval(1);
         return makeCurrent();
     }

@@ -1,3 +1,4 @@
+#include "platform/files/LoadProblems.h"
 #include "platform/label/BMFontConfiguration.h"
 
 #include <cerrno>
@@ -75,9 +76,17 @@ uint32_t toCodePoint(const std::string& s) {
 
 uint64_t pairKey(uint32_t a, uint32_t b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
+// The parsed fonts by file name, each holding one reference; freed at process exit.
+struct FontCache {
+    std::unordered_map<std::string, BMFontConfiguration*> fonts;
+    ~FontCache() {
+        for (auto& entry : fonts) entry.second->release();
+    }
+};
+
 std::unordered_map<std::string, BMFontConfiguration*>& cache() {
-    static std::unordered_map<std::string, BMFontConfiguration*> fonts;
-    return fonts;
+    static FontCache fonts;
+    return fonts.fonts;
 }
 
 }  // namespace
@@ -89,13 +98,13 @@ BMFontConfiguration* BMFontConfiguration::getOrLoad(const std::string& fntFile) 
     if (it != fonts.end()) return it->second;
     std::string text, why;
     if (!readAssetFile(fntFile, text, &why)) {
-        logError("%s: %s", fntFile.c_str(), why.c_str());
+        LoadProblems::report(fntFile, why);
         return nullptr;
     }
     auto* font = new (std::nothrow) BMFontConfiguration();
     if (!font) return nullptr;
     if (!font->parse(text.data(), text.size(), &why)) {
-        logError("%s: %s", fntFile.c_str(), why.c_str());
+        LoadProblems::report(fntFile, why);
         font->release();
         return nullptr;
     }

@@ -1,3 +1,4 @@
+#include "platform/files/LoadProblems.h"
 #include "platform/particles/ParticleSystemQuad.h"
 
 #include <algorithm>
@@ -241,11 +242,11 @@ Texture2D* ParticleSystemQuad::loadTexture(const ValueMap& d, const std::string&
     std::string why;
     Image image;
     if (!decodeEmbeddedImage(embedded, bytes, why)) {
-        logError("%s: embedded texture: %s", what.c_str(), why.c_str());
+        LoadProblems::report(what, "embedded texture: " + why);
         return nullptr;
     }
     if (!image.initWithImageData(bytes.data(), bytes.size())) {
-        logError("%s: embedded texture: %s", what.c_str(), image.getError().c_str());
+        LoadProblems::report(what, "embedded texture: " + image.getError());
         return nullptr;
     }
     return cache.addImage(&image, key);

@@ -1,3 +1,4 @@
+#include "platform/files/LoadProblems.h"
 #include "platform/plist/PropertyList.h"
 
 #include <cerrno>
@@ -105,7 +106,7 @@ bool parseNode(const pugi::xml_node& node, int depth, Value& out, std::string& w
 bool rootFromFile(const std::string& filename, Value::Type type, Value& out) {
     std::string bytes, why;
     if (!readAssetFile(filename, bytes, &why)) {
-        logError("%s: %s", filename.c_str(), why.c_str());
+        LoadProblems::report(filename, why);
         return false;
     }
     bool ok = false;
@@ -114,7 +115,7 @@ bool rootFromFile(const std::string& filename, Value::Type type, Value& out) {
         why =
             type == Value::Type::MAP ? "the root is not a dictionary" : "the root is not an array";
     if (!ok || out.getType() != type) {
-        logError("%s: %s", filename.c_str(), why.c_str());
+        LoadProblems::report(filename, why);
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "platform/files/LoadProblems.h"
 #include "platform/sprites/SpriteFrameCache.h"
 
 #include <cmath>
@@ -112,7 +113,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
     }
     std::vector<std::string> names;
     if (!addFrames(dict, texturePath, texture, &names)) {
-        logError("%s: no sprite frames in the sheet", plist.c_str());
+        LoadProblems::report(plist, "no sprite frames in the sheet");
         return false;
     }
     framesBySheet_[plist] = std::move(names);

@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
-"""Runs the game executable and checks the screenshots it writes.
+"""Runs the game executable and checks the screenshots it writes and what it says.
 
-usage: check_run.py GAME ASSETS OUTDIR (window|headless|effect NAME|missing-effect NAME)
+usage: check_run.py GAME ASSETS OUTDIR MODE [ARGS...]
+  window                 under a virtual X display (xvfb-run), a real window for two seconds
+  headless               no display at all
+  effect NAME            two headless runs, one with --fx NAME
+  missing-effect NAME    a headless run with --fx NAME for a file that is not there
+  missing-assets         a headless run with --assets pointing at no folder
+  broken FILE HOW [OPT]  a headless run on a copy of the assets where FILE (relative to the
+                         asset folder) is missing, garbage or truncated (HOW); OPT is passed on
+                         to the game (e.g. --demo)
 
-window: under a virtual X display (xvfb-run), a real window for two seconds.
-headless: no display at all.
-Each run must exit 0 and write at least one PNG that is not a single flat colour.
-effect: two headless runs, one with --fx NAME: the loading picture is the same in both, and
-the last screenshot (the menu) differs around the centre of the screen only, with bright
-pixels there.
-missing-effect: a headless run with --fx NAME for a file that is not there still exits 0 and
-says the effect could not be loaded.
+window and headless: the run exits 0 and writes at least one PNG that is not a single flat
+colour. effect: the loading picture is the same in both runs, and the last screenshot (the
+menu) differs around the centre of the screen only, with bright pixels there.
+missing-effect, broken: the run plays on (it writes its screenshots) and exits 1, and exactly
+one line on stderr names the file and says why it cannot be loaded. missing-assets: the run
+exits 1 at once with one line on stderr naming the folder.
+
+Every run gets a HOME and a data folder of its own under OUTDIR, so the user's own saved
+data is never read or written, and runs with leak detection on (for the sanitizer build).
 """
 import os
 import shutil
@@ -64,12 +73,28 @@ def png_pixels(path):
     return width, height, channels, rows
 
 
-def run_game(game, assets, outdir, mode, extra=()):
-    """Runs the game for two seconds; returns (stdout, sorted screenshot names)."""
+def scratch_env(outdir):
+    """The environment of one game run: its own HOME and data folder under outdir."""
+    home = os.path.join(outdir, "home")
+    data = os.path.join(home, ".local", "share")
+    os.makedirs(data, exist_ok=True)
+    suppressions = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "lsan.supp")
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=data, SDL_AUDIODRIVER="dummy",
+               # A leak ends the run with its own code, never taken for the exit code
+               # the check expects.
+               ASAN_OPTIONS="detect_leaks=1:exitcode=86",
+               LSAN_OPTIONS="suppressions=" + suppressions)
+    return env
+
+
+def run_game(game, assets, outdir, mode, extra=(), expect_rc=0):
+    """Runs the game for two seconds; returns (stdout, stderr, sorted screenshot names)."""
     shutil.rmtree(outdir, ignore_errors=True)
-    os.makedirs(outdir)
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
-    cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", outdir] + list(extra)
+    shots_dir = os.path.join(outdir, "shots")
+    os.makedirs(shots_dir)
+    env = scratch_env(outdir)
+    cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", shots_dir] + list(extra)
     if mode == "window":
         env.pop("SDL_VIDEODRIVER", None)
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x1280x24"] + cmd
@@ -77,17 +102,18 @@ def run_game(game, assets, outdir, mode, extra=()):
         env.pop("DISPLAY", None)
         env.pop("WAYLAND_DISPLAY", None)
         cmd.append("--headless")
-    run = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+    run = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          timeout=120, text=True)
     print(run.stdout)
-    if run.returncode != 0:
-        sys.exit("the game exited with %d" % run.returncode)
+    print(run.stderr, file=sys.stderr)
+    if run.returncode != expect_rc:
+        sys.exit("the game exited with %d, not %d" % (run.returncode, expect_rc))
     if mode == "window" and "window closed" not in run.stdout:
         sys.exit("no window was opened")
-    shots = sorted(f for f in os.listdir(outdir) if f.endswith(".png"))
-    if not shots:
+    shots = sorted(f for f in os.listdir(shots_dir) if f.endswith(".png"))
+    if not shots and expect_rc == 0:
         sys.exit("no screenshot written")
-    return run.stdout, shots
+    return run.stdout, run.stderr, [os.path.join("shots", f) for f in shots]
 
 
 def compare(path_a, path_b, step=2):
@@ -108,8 +134,9 @@ def compare(path_a, path_b, step=2):
 
 
 def check_effect(game, assets, outdir, name):
-    _, plain = run_game(game, assets, os.path.join(outdir, "plain"), "headless")
-    out, shots = run_game(game, assets, os.path.join(outdir, "fx"), "headless", ["--fx", name])
+    _, _, plain = run_game(game, assets, os.path.join(outdir, "plain"), "headless")
+    out, _, shots = run_game(game, assets, os.path.join(outdir, "fx"), "headless",
+                             ["--fx", name])
     if "fx: playing %s over the menu" % name not in out:
         sys.exit("the effect was not started over the menu")
     if shots != plain or len(shots) < 2:
@@ -145,29 +172,95 @@ def check_effect(game, assets, outdir, name):
         sys.exit("the effect shows no bright pixels")
 
 
+def one_problem_line(err, name):
+    """The run's stderr is one line, "<file>: <reason>", and it names the file."""
+    lines = err.strip().splitlines()
+    if len(lines) != 1 or name not in lines[0].split(": ")[0]:
+        sys.exit("expected one line on stderr naming %s, got %r" % (name, lines))
+    print("reported: %s" % lines[0])
+
+
 def check_missing_effect(game, assets, outdir, name):
-    out, _ = run_game(game, assets, outdir, "headless", ["--fx", name])
-    if "fx: %s could not be loaded as an effect" % name not in out:
-        sys.exit("no message about the effect that could not be loaded")
+    out, err, shots = run_game(game, assets, outdir, "headless", ["--fx", name], expect_rc=1)
+    one_problem_line(err, name)
     if "over the menu" in out:
         sys.exit("a missing effect was reported as playing")
+    if len(shots) < 2:
+        sys.exit("the run did not go on to the menu without the effect")
+
+
+def check_missing_assets(game, outdir):
+    nowhere = os.path.join(outdir, "no-such-folder")
+    _, err, shots = run_game(game, nowhere, outdir, "headless", expect_rc=1)
+    lines = err.strip().splitlines()
+    if len(lines) != 1 or nowhere not in lines[0]:
+        sys.exit("expected one line naming %s, got %r" % (nowhere, lines))
+    if shots:
+        sys.exit("a run without assets wrote screenshots")
+    print("reported: %s" % lines[0])
+
+
+def copy_assets_without(assets, dest, broken, how):
+    """A tree of links to the asset files, with `broken` missing, garbage or truncated."""
+    assets = os.path.abspath(assets)
+    for root, _, files in os.walk(assets):
+        rel = os.path.relpath(root, assets)
+        os.makedirs(os.path.join(dest, rel), exist_ok=True)
+        for f in files:
+            os.symlink(os.path.join(root, f), os.path.join(dest, rel, f))
+    target = os.path.join(dest, broken)
+    with open(target, "rb") as f:
+        original = f.read()
+    os.unlink(target)
+    if how == "garbage":
+        # The same length of bytes that mean nothing, from a fixed seed.
+        state, noise = 12345, bytearray()
+        for _ in range(len(original)):
+            state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+            noise.append(state >> 16 & 255)
+        with open(target, "wb") as f:
+            f.write(bytes(noise))
+    elif how == "truncated":
+        with open(target, "wb") as f:
+            f.write(original[:max(1, len(original) // 3)])
+    elif how != "missing":
+        sys.exit("unknown damage: %s" % how)
+
+
+def check_broken(game, assets, outdir, broken, how, extra):
+    shutil.rmtree(outdir, ignore_errors=True)
+    copy = os.path.join(outdir + "-assets")
+    shutil.rmtree(copy, ignore_errors=True)
+    copy_assets_without(assets, copy, broken, how)
+    _, err, shots = run_game(game, copy, outdir, "headless", extra, expect_rc=1)
+    one_problem_line(err, os.path.basename(broken))
+    if not shots:
+        sys.exit("the run did not go on without %s" % broken)
+    shutil.rmtree(copy, ignore_errors=True)
 
 
 def main():
     game, assets, outdir, mode = sys.argv[1:5]
-    if mode in ("effect", "missing-effect"):
-        check = check_effect if mode == "effect" else check_missing_effect
-        check(game, assets, outdir, sys.argv[5])
-        print("ok")
+    args = sys.argv[5:]
+    if mode == "effect":
+        check_effect(game, assets, outdir, args[0])
+    elif mode == "missing-effect":
+        check_missing_effect(game, assets, outdir, args[0])
+    elif mode == "missing-assets":
+        check_missing_assets(game, outdir)
+    elif mode == "broken":
+        check_broken(game, assets, outdir, args[0], args[1], args[2:])
+    else:
+        _, _, shots = run_game(game, assets, outdir, mode)
+        width, height, channels, rows = png_pixels(os.path.join(outdir, shots[-1]))
+        colours = {rows[y][x * channels:x * channels + 3]
+                   for y in range(0, height, 16) for x in range(0, width, 16)}
+        if len(colours) < 8:
+            sys.exit("the screenshot is nearly flat (%d colours)" % len(colours))
+        print("ok: %d screenshot(s), %dx%d, %d sampled colours" % (len(shots), width, height,
+                                                                   len(colours)))
         return
-    _, shots = run_game(game, assets, outdir, mode)
-    width, height, channels, rows = png_pixels(os.path.join(outdir, shots[-1]))
-    colours = {rows[y][x * channels:x * channels + 3]
-               for y in range(0, height, 16) for x in range(0, width, 16)}
-    if len(colours) < 8:
-        sys.exit("the screenshot is nearly flat (%d colours)" % len(colours))
-    print("ok: %d screenshot(s), %dx%d, %d sampled colours" % (len(shots), width, height,
-                                                               len(colours)))
+    print("ok")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "fx/particles/ParticleSystem.h"
 #include "platform/files/Data.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 
 namespace psysfile {
 
@@ -33,9 +34,18 @@ CParticleSystem* Load(const char* fileName) {
     if (!fileName) return nullptr;
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string path = files->fullPathForFilename(fileName);
-    const eng::Data data = path.empty() ? eng::Data() : files->getDataFromFile(path);
-    if (data.getSize() > static_cast<size_t>(0x7fffffff)) return nullptr;
-    return ReadBytes(data.getBytes(), static_cast<int>(data.getSize()));
+    if (path.empty()) {
+        eng::LoadProblems::report(fileName, eng::LoadProblems::notFound(fileName));
+        return nullptr;
+    }
+    const eng::Data data = files->getDataFromFile(path);
+    CParticleSystem* system = data.getSize() > static_cast<size_t>(0x7fffffff)
+                                  ? nullptr
+                                  : ReadBytes(data.getBytes(), static_cast<int>(data.getSize()));
+    if (!system)
+        eng::LoadProblems::report(path,
+                                  "damaged, or not a particle system file");
+    return system;
 }
 
 bool Write(CParticleSystem& system, CStoreBuffer& out, const char* header) {
