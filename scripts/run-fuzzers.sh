@@ -65,12 +65,14 @@ status=0
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   log="$build/$name.log"
-  # libFuzzer's last progress line ("#N DONE cov: C ft: F corp: K/...") and its final stats.
-  done_line=$(grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1 || true)
+  # Coverage and corpus size at the start (INITED) and at the end (DONE), and the speed.
+  cov() { grep -E "^#[0-9]+[[:space:]]+$1 " "$log" | tail -n 1 | sed -E 's/.* cov: ([0-9]+).* corp: ([0-9]+).*/\1 \2/'; }
+  read -r cov0 corp0 <<< "$(cov INITED)" || true
+  read -r cov1 corp1 <<< "$(cov DONE)" || true
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
   if [ "$(cat "$work/$name.status" 2>/dev/null || echo 1)" = 0 ]; then
-    echo "$name: ok, ${execs:-?} runs, ${speed:-?} exec/s; ${done_line#* DONE }"
+    echo "$name: ok, ${execs:-?} runs, ${speed:-?} exec/s, coverage ${cov0:-?} -> ${cov1:-?}, corpus ${corp0:-?} -> ${corp1:-?}"
   else
     status=1
     echo "$name: FOUND A PROBLEM (log: $log)"
