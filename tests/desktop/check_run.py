@@ -7,6 +7,7 @@ usage: check_run.py GAME ASSETS OUTDIR MODE [ARGS...]
   effect NAME            two headless runs, one with --fx NAME
   missing-effect NAME    a headless run with --fx NAME for a file that is not there
   missing-assets         a headless run with --assets pointing at no folder
+  no-sound               a headless run whose sound library finds no sound card
   broken FILE HOW [OPT]  a headless run on a copy of the assets where FILE (relative to the
                          asset folder) is missing, garbage or truncated (HOW); OPT is passed on
                          to the game (e.g. --demo)
@@ -16,7 +17,8 @@ colour. effect: the loading picture is the same in both runs, and the last scree
 menu) differs around the centre of the screen only, with bright pixels there.
 missing-effect, broken: the run plays on (it writes its screenshots) and exits 1, and exactly
 one line on stderr names the file and says why it cannot be loaded. missing-assets: the run
-exits 1 at once with one line on stderr naming the folder.
+exits 1 at once with one line on stderr naming the folder. no-sound: the run exits 0 and
+says in one line on stderr, and only one, that it is silent.
 
 Every run gets a HOME and a data folder of its own under OUTDIR, so the user's own saved
 data is never read or written, and runs with leak detection on (for the sanitizer build).
@@ -88,12 +90,13 @@ def scratch_env(outdir):
     return env
 
 
-def run_game(game, assets, outdir, mode, extra=(), expect_rc=0):
+def run_game(game, assets, outdir, mode, extra=(), expect_rc=0, env_extra=None):
     """Runs the game for two seconds; returns (stdout, stderr, sorted screenshot names)."""
     shutil.rmtree(outdir, ignore_errors=True)
     shots_dir = os.path.join(outdir, "shots")
     os.makedirs(shots_dir)
     env = scratch_env(outdir)
+    env.update(env_extra or {})
     cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", shots_dir] + list(extra)
     if mode == "window":
         env.pop("SDL_VIDEODRIVER", None)
@@ -200,6 +203,16 @@ def check_missing_assets(game, outdir):
     print("reported: %s" % lines[0])
 
 
+def check_no_sound(game, assets, outdir):
+    # ALSA with a card that is not there fails as it does on a machine without any.
+    _, err, _ = run_game(game, assets, outdir, "headless",
+                         env_extra={"SDL_AUDIODRIVER": "alsa", "ALSA_CARD": "no-such-card"})
+    lines = err.strip().splitlines()
+    if len(lines) != 1 or "silent" not in lines[0]:
+        sys.exit("expected one line saying that the run is silent, got %r" % lines)
+    print("reported: %s" % lines[0])
+
+
 def copy_assets_without(assets, dest, broken, how):
     """A tree of links to the asset files, with `broken` missing, garbage or truncated."""
     assets = os.path.abspath(assets)
@@ -248,6 +261,8 @@ def main():
         check_missing_effect(game, assets, outdir, args[0])
     elif mode == "missing-assets":
         check_missing_assets(game, outdir)
+    elif mode == "no-sound":
+        check_no_sound(game, assets, outdir)
     elif mode == "broken":
         check_broken(game, assets, outdir, args[0], args[1], args[2:])
     else:
