@@ -44,6 +44,7 @@ int finish(int rc) { return rc == 0 && eng::LoadProblems::count() > 0 ? 1 : rc; 
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::LoadProblems::nameEachFileOnce(true);
     eng::RunOptions options;
 #if GAME_HAS_APP
     options.title = GameApplication::kTitle;

@@ -1,6 +1,7 @@
 #include "platform/files/LoadProblems.h"
 
-#include <atomic>
+#include <mutex>
+#include <set>
 
 #include "platform/files/FileUtils.h"
 #include "platform/log/Log.h"
@@ -9,18 +10,48 @@ namespace eng {
 
 namespace {
 
-std::atomic<int> g_count{0};
+struct State {
+    std::mutex mutex;
+    int count = 0;
+    bool once = false;
+    std::set<std::string> named;
+};
+
+State& state() {
+    static State* s = new State();  // loaders may report until the very end of the process
+    return *s;
+}
 
 }  // namespace
 
 void LoadProblems::report(const std::string& file, const std::string& reason) {
-    ++g_count;
+    State& s = state();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        ++s.count;
+        if (s.once && !s.named.insert(file).second) return;
+    }
     logError("%s: %s", file.c_str(), reason.c_str());
 }
 
-int LoadProblems::count() { return g_count.load(); }
+int LoadProblems::count() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.count;
+}
 
-void LoadProblems::clear() { g_count = 0; }
+void LoadProblems::clear() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.count = 0;
+    s.named.clear();
+}
+
+void LoadProblems::nameEachFileOnce(bool once) {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.once = once;
+}
 
 std::string LoadProblems::notFound(const std::string& file) {
     const std::string& root = FileUtils::getInstance()->getDefaultResourceRootPath();

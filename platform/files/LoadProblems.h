@@ -10,9 +10,13 @@ namespace eng {
 class LoadProblems {
   public:
     static void report(const std::string& file, const std::string& reason);
-    // Refusals since the start of the process (or the last clear()).
+    // Refusals since the start of the process (or the last clear()), repeats included.
     static int count();
     static void clear();
+    // From now on a file is named only the first time it is refused (a game asks again
+    // for a missing picture with every sprite made of it). Off by default: each refusal
+    // is a line.
+    static void nameEachFileOnce(bool once);
     // The reason for a file that was not found: for a relative name, also the resource
     // root under which the search paths were tried.
     static std::string notFound(const std::string& file);

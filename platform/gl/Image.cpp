@@ -1,4 +1,3 @@
-#include "platform/files/LoadProblems.h"
 #include "platform/gl/Image.h"
 
 #include <png.h>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 #include "platform/gl/PngDecode.h"
 #include "platform/gl/PvrHeader.h"
 #include "platform/log/Log.h"

@@ -1,4 +1,3 @@
-#include "platform/files/LoadProblems.h"
 #include "platform/label/BMFontConfiguration.h"
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <new>
 
 #include "platform/base/Create.h"
+#include "platform/files/LoadProblems.h"
 #include "platform/log/Log.h"
 #include "platform/plist/AssetFile.h"
 
@@ -144,8 +144,7 @@ bool BMFontConfiguration::parse(const char* data, std::size_t size, std::string*
         return refuse("binary bitmap fonts are not read");
     const char* first = p;
     while (first < end && (isSpace(*first) || *first == '\n')) ++first;
-    if (first < end && *first == '<')
-        return refuse("XML bitmap fonts are not read");
+    if (first < end && *first == '<') return refuse("XML bitmap fonts are not read");
     while (p < end) {
         const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', end - p));
         if (!lineEnd) lineEnd = end;

@@ -1,4 +1,3 @@
-#include "platform/files/LoadProblems.h"
 #include "platform/particles/ParticleSystemQuad.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <new>
 
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 #include "platform/gl/GLProgramCache.h"
 #include "platform/gl/GLProgramState.h"
 #include "platform/gl/Image.h"

@@ -1,4 +1,3 @@
-#include "platform/files/LoadProblems.h"
 #include "platform/plist/PropertyList.h"
 
 #include <cerrno>
@@ -7,6 +6,7 @@
 #include <limits>
 #include <pugixml.hpp>
 
+#include "platform/files/LoadProblems.h"
 #include "platform/log/Log.h"
 #include "platform/plist/AssetFile.h"
 

@@ -1,8 +1,8 @@
-#include "platform/files/LoadProblems.h"
 #include "platform/sprites/SpriteFrameCache.h"
 
 #include <cmath>
 
+#include "platform/files/LoadProblems.h"
 #include "platform/gl/TextureCache.h"
 #include "platform/log/Log.h"
 #include "platform/math/GeometryParse.h"

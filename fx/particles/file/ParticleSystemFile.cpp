@@ -42,9 +42,7 @@ CParticleSystem* Load(const char* fileName) {
     CParticleSystem* system = data.getSize() > static_cast<size_t>(0x7fffffff)
                                   ? nullptr
                                   : ReadBytes(data.getBytes(), static_cast<int>(data.getSize()));
-    if (!system)
-        eng::LoadProblems::report(path,
-                                  "damaged, or not a particle system file");
+    if (!system) eng::LoadProblems::report(path, "damaged, or not a particle system file");
     return system;
 }
 
