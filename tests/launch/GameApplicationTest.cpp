@@ -232,8 +232,10 @@ TEST_F(GameApplicationTest, TheScreenShowsTheLoadingPictureThenTheMenu) {
     Step(4);
     ASSERT_EQ(eng::Director::getInstance().getRunningScene(), manager_->menuScene);
     EXPECT_GT(differences(8), 20);
-    // The play button's green in the lower third of the screen.
-    const std::vector<unsigned char> button = eng::readPixels(300, 348, 1, 1);
+    // After the welcome pause and the slide, the play button's green left of its text, in
+    // the top button row of the left column.
+    Step(110);
+    const std::vector<unsigned char> button = eng::readPixels(100, 286, 1, 1);
     EXPECT_GT(button[1], button[0] + 40) << int(button[0]) << "," << int(button[1]);
 }
 
