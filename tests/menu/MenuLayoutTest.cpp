@@ -79,8 +79,7 @@ const LabelLayout kLayouts[] = {
      892},
 };
 
-class MenuLayoutTest : public MenuTest,
-                       public ::testing::WithParamInterface<LabelLayout> {};
+class MenuLayoutTest : public MenuTest, public ::testing::WithParamInterface<LabelLayout> {};
 
 TEST_P(MenuLayoutTest, NodesStandWhereTheTablesPutThem) {
     const LabelLayout& layout = GetParam();
@@ -138,8 +137,8 @@ TEST_P(MenuLayoutTest, NodesStandWhereTheTablesPutThem) {
     EXPECT_EQ(menu->moreRanksLabel->getString(), "THERE MAY BE MORE RANKS OUT THERE...");
     EXPECT_FLOAT_EQ(menu->moreRanksLabel->getScale(), 0.9f);
 
-    const char* credits[6] = {"DEVELOPED BY", "EMBER WOMBAT GAMES", "ART AND DESIGN", "",
-                              "PROGRAMMING",  ""};
+    const char* credits[6] = {
+        "DEVELOPED BY", "EMBER WOMBAT GAMES", "ART AND DESIGN", "", "PROGRAMMING", ""};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(menu->creditsLabels[i]->getPosition(), eng::Vec2(384.0f, layout.credits[i]));
         EXPECT_EQ(menu->creditsLabels[i]->getString(), credits[i]);
@@ -164,8 +163,7 @@ TEST_P(MenuLayoutTest, NodesStandWhereTheTablesPutThem) {
 
 INSTANTIATE_TEST_SUITE_P(FrameSizes, MenuLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<LabelLayout>& info) {
-                             return info.param.frameWidth == 768 ? "Frame768x1024"
-                                                                 : "Frame640x960";
+                             return info.param.frameWidth == 768 ? "Frame768x1024" : "Frame640x960";
                          });
 
 class MenuBuildTest : public MenuTest {};
@@ -200,9 +198,8 @@ TEST_F(MenuBuildTest, EverythingStartsHiddenAndInDrawingOrder) {
     for (eng::Label* l : menu->statisticsLabels) expected.push_back(l);
     for (eng::Label* l : menu->rankLabels) expected.push_back(l);
     expected.push_back(menu->moreRanksLabel);
-    expected.insert(expected.end(), {menu->helpPageMenu, menu->helpTitleLabel,
-                                     menu->helpTextLabel, menu->optionsPageMenu,
-                                     menu->creditsPageMenu});
+    expected.insert(expected.end(), {menu->helpPageMenu, menu->helpTitleLabel, menu->helpTextLabel,
+                                     menu->optionsPageMenu, menu->creditsPageMenu});
     for (eng::Label* l : menu->creditsLabels) expected.push_back(l);
     std::vector<eng::Node*> actual;
     for (eng::Node* child : children)

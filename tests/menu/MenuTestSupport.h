@@ -103,9 +103,9 @@ class MenuTest : public launchtest::LaunchTest {
     // The page menus the layer shows.
     std::vector<int> VisiblePages() const {
         const MainMenuLayer* m = Menu();
-        const eng::Menu* menus[7] = {nullptr,           m->mainPageMenu,    m->playPageMenu,
-                                     m->optionsPageMenu, m->helpPageMenu,    m->creditsPageMenu,
-                                     m->statisticsPageMenu};
+        const eng::Menu* menus[7] = {
+            nullptr,         m->mainPageMenu,    m->playPageMenu,      m->optionsPageMenu,
+            m->helpPageMenu, m->creditsPageMenu, m->statisticsPageMenu};
         std::vector<int> pages;
         for (int page = 1; page <= 6; ++page)
             if (menus[page] && menus[page]->isVisible()) pages.push_back(page);
