@@ -15,11 +15,11 @@ constexpr std::int64_t kMsPerHour = 3600000;
 constexpr double kMaxMs = 9.0e18;
 
 std::int64_t WholeMilliseconds(float seconds) {
-    // The product in single precision, as the time is kept.
-    const float ms = seconds * 1000.0f;
-    if (!(ms > 0.0f)) return 0;  // negative, zero or NaN
-    const double wide = ms;
-    return wide >= kMaxMs ? static_cast<std::int64_t>(kMaxMs) : static_cast<std::int64_t>(wide);
+    // In double precision, which holds every float time times 1000 exactly enough that no
+    // second is lost to rounding.
+    const double ms = static_cast<double>(seconds) * 1000.0;
+    if (!(ms > 0.0)) return 0;  // negative, zero or NaN
+    return ms >= kMaxMs ? static_cast<std::int64_t>(kMaxMs) : static_cast<std::int64_t>(ms);
 }
 
 }  // namespace
