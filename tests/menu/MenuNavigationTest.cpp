@@ -1,0 +1,299 @@
+// Every button of the menu driven by injected touches and keys: which page follows, what
+// it plays, the two switches saved in the store, how a touch selects and fires, the social
+// corners of the title image, the touch after the cross-promotion layer, the back key, the
+// banner's place and the start of a new or saved game.
+#include "framework/AppConfig.h"
+#include "game/play/PlayLayer.h"
+#include "platform/input/KeyCode.h"
+#include "tests/menu/MenuTestSupport.h"
+
+namespace menutest {
+namespace {
+
+using Platform = eng::Application::Platform;
+using Strings = std::vector<std::string>;
+
+class MenuNavigationTest : public MenuTest {
+  protected:
+    // Taps the button, lets the pages settle and returns the sounds played meanwhile.
+    Strings Press(MyMenuItem* MainMenuLayer::*button) {
+        Sounds();
+        TapAndSettle(Menu()->*button);
+        return Sounds();
+    }
+};
+
+TEST_F(MenuNavigationTest, EveryPageButtonLeadsToItsPage) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    manager_->setSaveGameValid(true);
+    struct Step {
+        MyMenuItem* MainMenuLayer::*button;
+        int from, to;
+    };
+    // Credits' back leads to the options, where credits are; every other back to page 1.
+    const Step steps[] = {
+        {&MainMenuLayer::optionsItem, 1, 3},     {&MainMenuLayer::creditsItem, 3, 5},
+        {&MainMenuLayer::creditsBackItem, 5, 3}, {&MainMenuLayer::optionsBackItem, 3, 1},
+        {&MainMenuLayer::statisticsItem, 1, 6},  {&MainMenuLayer::statisticsBackItem, 6, 1},
+        {&MainMenuLayer::helpItem, 1, 4},        {&MainMenuLayer::helpBackItem, 4, 1},
+        {&MainMenuLayer::playItem, 1, 2},        {&MainMenuLayer::playBackItem, 2, 1},
+    };
+    MainMenuLayer* m = Menu();
+    for (const Step& s : steps) {
+        ASSERT_EQ(m->currentPage, s.from);
+        EXPECT_EQ(Press(s.button), (Strings{"ui_select", "ui_close", "ui_open"})) << s.to;
+        EXPECT_EQ(m->currentPage, s.to);
+        EXPECT_EQ(VisiblePages(), std::vector<int>{s.to});
+        EXPECT_FALSE(m->slidingIn || m->slidingOut);
+    }
+}
+
+TEST_F(MenuNavigationTest, TheSwitchesFlipSaveAndShowTheirState) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    Press(&MainMenuLayer::optionsItem);
+    eng::UserDefault* store = eng::UserDefault::getInstance();
+    EXPECT_TRUE(m->soundsOnItem->isVisible());
+    EXPECT_FALSE(m->soundsOffItem->isVisible());
+
+    // Sounds off: the click after the switch is silent already.
+    Tap(m->soundsOnItem->getPosition());
+    EXPECT_FALSE(manager_->soundsOn);
+    EXPECT_FALSE(store->getBoolForKey("SoundsOn", true));
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_FALSE(m->soundsOnItem->isVisible());
+    EXPECT_TRUE(m->soundsOffItem->isVisible());
+    // The other variant carries the same tag and switches back.
+    Tap(m->soundsOffItem->getPosition());
+    EXPECT_TRUE(manager_->soundsOn);
+    EXPECT_TRUE(store->getBoolForKey("SoundsOn", false));
+    EXPECT_EQ(Sounds(), Strings{"ui_select"});
+    EXPECT_TRUE(m->soundsOnItem->isVisible());
+
+    // Music off stops the menu music; on starts it again.
+    eng::AudioEngine* audio = eng::AudioEngine::getInstance();
+    audio->clearCallLog();
+    Tap(m->musicOnItem->getPosition());
+    EXPECT_FALSE(manager_->musicOn);
+    EXPECT_FALSE(store->getBoolForKey("MusicOn", true));
+    EXPECT_TRUE(m->musicOffItem->isVisible());
+    EXPECT_FALSE(m->musicOnItem->isVisible());
+    ASSERT_FALSE(audio->getCallLog().empty());
+    EXPECT_EQ(audio->getCallLog().front().name, "stopBackgroundMusic");
+    audio->clearCallLog();
+    Tap(m->musicOffItem->getPosition());
+    EXPECT_TRUE(manager_->musicOn);
+    EXPECT_TRUE(store->getBoolForKey("MusicOn", false));
+    bool menuMusic = false;
+    for (const auto& call : audio->getCallLog())
+        menuMusic |=
+            call.name == "playBackgroundMusic" && call.path.find("music_menu") != std::string::npos;
+    EXPECT_TRUE(menuMusic);
+
+    // The page shows the switches as they are whenever it slides in.
+    manager_->SetSoundsOn(false);
+    Press(&MainMenuLayer::optionsBackItem);
+    Press(&MainMenuLayer::optionsItem);
+    EXPECT_TRUE(m->soundsOffItem->isVisible());
+    EXPECT_FALSE(m->soundsOnItem->isVisible());
+}
+
+TEST_F(MenuNavigationTest, OnlyATouchThatStartsAndEndsOnAButtonFiresIt) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    const eng::Vec2 options = m->optionsItem->getPosition();
+    const eng::Vec2 help = m->helpItem->getPosition();
+    Sounds();
+
+    // Down on options selects it; up on help fires neither.
+    Events()->dispatchTouchBegan(0, options);
+    EXPECT_TRUE(m->optionsItem->isSelected());
+    Events()->dispatchTouchEnded(0, help);
+    EXPECT_FALSE(m->optionsItem->isSelected());
+    EXPECT_FALSE(m->helpItem->isSelected());
+    // Down on options, off it, back on and up: moving off unselected it for good.
+    Events()->dispatchTouchBegan(0, options);
+    Events()->dispatchTouchMoved(0, options + eng::Vec2(0.0f, 60.0f));
+    EXPECT_FALSE(m->optionsItem->isSelected());
+    Events()->dispatchTouchMoved(0, options);
+    Events()->dispatchTouchEnded(0, options);
+    // A move within the button keeps it; a cancel on it fires like an end.
+    Events()->dispatchTouchBegan(0, options);
+    Events()->dispatchTouchMoved(0, options + eng::Vec2(100.0f, 0.0f));
+    EXPECT_TRUE(m->optionsItem->isSelected());
+    Step();
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(m->currentPage, 1);
+    EXPECT_FALSE(m->slidingOut);
+    Events()->dispatchTouchCancelled(0, options + eng::Vec2(100.0f, 0.0f));
+    EXPECT_EQ(Sounds(), (Strings{"ui_select", "ui_close"}));
+    EXPECT_EQ(m->pendingPage, 3);
+
+    // Empty screen: the layer does not take the touch.
+    Settle();
+    EXPECT_FALSE(m->onTouchBegan(nullptr, nullptr));
+}
+
+TEST_F(MenuNavigationTest, TheTitleCornersAreSocialLinksOnTheTitlePagesOnly) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    // The 560 x 400 title image centred at (384, 790): its bottom corners, 130 points square,
+    // edges included.
+    const eng::Vec2 facebookCorners[] = {{104, 590}, {234, 720}, {104, 720}, {234, 590}};
+    const eng::Vec2 twitterCorners[] = {{534, 590}, {664, 720}};
+    const eng::Vec2 outside[] = {{103, 600}, {235, 600}, {200, 589}, {200, 721},
+                                 {533, 600}, {665, 600}, {384, 600}};
+    for (const eng::Vec2& p : facebookCorners) {
+        EXPECT_TRUE(m->IsFacebookTouch(p)) << p.x << "," << p.y;
+        EXPECT_FALSE(m->IsTwitterTouch(p));
+    }
+    for (const eng::Vec2& p : twitterCorners) {
+        EXPECT_TRUE(m->IsTwitterTouch(p)) << p.x << "," << p.y;
+        EXPECT_FALSE(m->IsFacebookTouch(p));
+    }
+    for (const eng::Vec2& p : outside)
+        EXPECT_FALSE(m->IsFacebookTouch(p) || m->IsTwitterTouch(p)) << p.x << "," << p.y;
+
+    // A corner wins over a button put on top of it.
+    Sounds();
+    m->optionsItem->setPosition(eng::Vec2(600.0f, 650.0f));
+    Events()->dispatchTouchBegan(0, eng::Vec2(600.0f, 650.0f));
+    EXPECT_FALSE(m->optionsItem->isSelected());
+    Events()->dispatchTouchEnded(0, eng::Vec2(600.0f, 650.0f));
+    EXPECT_EQ(Sounds(), Strings{"ui_select"});
+    EXPECT_EQ(m->pendingPage, 0);
+    Step();  // the buttons return to their column
+
+    // Without the title image (help page) the corners are plain screen.
+    Press(&MainMenuLayer::helpItem);
+    ASSERT_FALSE(m->titleImage->isVisible());
+    EXPECT_FALSE(m->IsFacebookTouch(eng::Vec2(104, 590)));
+    EXPECT_FALSE(m->IsTwitterTouch(eng::Vec2(600, 650)));
+    Tap(eng::Vec2(600, 650));
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(MenuNavigationTest, TheFirstTouchAfterTheCrossPromotionClosesIsIgnored) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    Sounds();
+    m->OnCloseEWGAd();
+    Tap(m->optionsItem->getPosition());
+    EXPECT_FALSE(m->crossPromotionClosed);
+    EXPECT_FALSE(m->optionsItem->isSelected());
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(m->pendingPage, 0);
+    // A button action in that state is dropped too.
+    m->OnCloseEWGAd();
+    m->MenuCallback(m->optionsItem);
+    EXPECT_FALSE(m->crossPromotionClosed);
+    EXPECT_FALSE(m->slidingOut);
+    // Then taps work again.
+    Tap(m->optionsItem->getPosition());
+    EXPECT_EQ(Sounds(), (Strings{"ui_select", "ui_close"}));
+}
+
+TEST_F(MenuNavigationTest, TheBackKeyLeavesEveryPageAsItIs) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    for (MyMenuItem* MainMenuLayer::*button :
+         {&MainMenuLayer::optionsItem, &MainMenuLayer::creditsItem}) {
+        Press(button);
+        const int page = m->currentPage;
+        Events()->dispatchKeyPressed(eng::KeyCode::KEY_ESCAPE);
+        Events()->dispatchKeyReleased(eng::KeyCode::KEY_ESCAPE);
+        Step(40);
+        EXPECT_EQ(m->currentPage, page);
+        EXPECT_FALSE(m->slidingOut);
+        EXPECT_TRUE(Sounds().empty());
+    }
+}
+
+TEST_F(MenuNavigationTest, PlayStartsANewGameUnlessOneIsSaved) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    manager_->setSaveGameValid(false);
+    Sounds();
+    Tap(m->playItem->getPosition());
+    EXPECT_EQ(Sounds(), (Strings{"ui_select", "ui_close"}));
+    EXPECT_EQ(m->pendingPage, 0);
+    // The page slides away in 0.6 s, then the game scene runs.
+    Step(34);
+    EXPECT_EQ(Running(), manager_->menuScene);
+    Step();
+    EXPECT_EQ(Running(), manager_->gameScene);
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_EQ(VisiblePages(), std::vector<int>{});
+}
+
+TEST_F(MenuNavigationTest, ResumeAppearsForASavedGameAndStartsIt) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    manager_->setSaveGameValid(true);
+    Press(&MainMenuLayer::playItem);
+    ASSERT_EQ(m->currentPage, 2);
+    EXPECT_TRUE(m->resumeGameItem->isVisible());
+    Sounds();
+    TapAndSettle(m->resumeGameItem);
+    EXPECT_TRUE(m->resumeSavedGame);
+    Step();
+    EXPECT_EQ(Running(), manager_->gameScene);
+
+    // Back in the menu, the play page again; new game this time.
+    manager_->RunSceneWithId(1, -1);
+    Step();
+    Settle();
+    ASSERT_EQ(m->currentPage, 1);
+    Press(&MainMenuLayer::playItem);
+    ASSERT_EQ(m->currentPage, 2);
+    TapAndSettle(m->newGameItem);
+    EXPECT_FALSE(m->resumeSavedGame);
+    Step();
+    EXPECT_EQ(Running(), manager_->gameScene);
+}
+
+TEST_F(MenuNavigationTest, QuitSavesAndClosesTheDesktopWindowSilently) {
+    LaunchAndSettle(Platform::OS_LINUX);
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    ASSERT_NE(m->quitItem, nullptr);
+    manager_->setStatsTotalGamesPlayed(77);
+    Sounds();
+    Tap(m->quitItem->getPosition());
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_TRUE(view_->windowShouldClose());
+    EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("StatsTotalGamesPlayed", 0), 77);
+}
+
+TEST_F(MenuNavigationTest, TheTitleMakesRoomForTheBannerExceptOnTheIPad) {
+    for (const Platform platform : {Platform::OS_ANDROID, Platform::OS_IPAD}) {
+        LaunchAndSettle(platform);
+        if (IsSkipped() || HasFatalFailure()) return;
+        MainMenuLayer* m = Menu();
+        AppConfig::Instance()->setEnableBannerAds(true);
+        AdManager::Instance()->SetBannerAdDisplayed(true, 50);
+        const float rest = m->GetMainImageOriginalPositionY();
+        const float lowered = platform == Platform::OS_IPAD ? rest : rest - 50.0f;
+        m->OnBannerAdLoaded();
+        EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), lowered);
+        // At every show, too.
+        manager_->RunSceneWithId(2, -1);
+        Step();
+        m->titleImage->setPositionY(0.0f);
+        manager_->RunSceneWithId(1, -1);
+        Step();
+        EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), lowered);
+        Finish();
+    }
+}
+
+}  // namespace
+}  // namespace menutest
