@@ -304,9 +304,9 @@ void MainMenuLayer::StartGame() {
     manager->RunSceneWithId(2, -1);
     if (!play) return;
     if (currentPage == 2 && resumeSavedGame)
-        menuservices::ResumeGame(play);
+        play->ResumeGame();
     else
-        menuservices::NewGame(play);
+        play->NewGame();
 }
 
 void MainMenuLayer::PlaceButtons() {

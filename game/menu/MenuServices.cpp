@@ -1,7 +1,6 @@
 #include "game/menu/MenuServices.h"
 
 #include "game/manager/GameManager.h"
-#include "game/play/PlayLayer.h"
 #include "platform/gl/GLView.h"
 #include "platform/scene/Director.h"
 #include "services/AdManager.h"
@@ -12,9 +11,6 @@ void UpdateAds(float) {}
 bool IsBannerAdReady() { return false; }
 void ShowBannerAd() {}
 void HideBannerAd() {}
-
-void NewGame(PlayLayer*) {}
-void ResumeGame(PlayLayer*) {}
 
 void ShowLeaderboards() {}
 void ShowAchievements() {}

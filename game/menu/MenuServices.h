@@ -1,8 +1,6 @@
 #pragma once
 
-class PlayLayer;
-
-// What the main menu asks of the play layer, the ad manager, the game services, the link
+// What the main menu asks of the ad manager, the game services, the link
 // helper and the application.
 namespace menuservices {
 
@@ -11,9 +9,6 @@ void UpdateAds(float dt);
 bool IsBannerAdReady();
 void ShowBannerAd();
 void HideBannerAd();
-
-void NewGame(PlayLayer* play);
-void ResumeGame(PlayLayer* play);
 
 // Every leaderboard, and the achievements.
 void ShowLeaderboards();

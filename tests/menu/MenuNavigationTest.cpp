@@ -231,6 +231,12 @@ TEST_F(MenuNavigationTest, PlayStartsANewGameUnlessOneIsSaved) {
     EXPECT_EQ(Running(), manager_->gameScene);
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(VisiblePages(), std::vector<int>{});
+    // A new game: its story first, at the first level, saved as it begins.
+    PlayLayer* play = manager_->GetPlayLayer();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->playState, PlayLayer::kStateStory);
+    EXPECT_EQ(play->currentLevel, 1);
+    EXPECT_TRUE(manager_->getSaveGameValid());
 }
 
 TEST_F(MenuNavigationTest, ResumeAppearsForASavedGameAndStartsIt) {
@@ -246,6 +252,10 @@ TEST_F(MenuNavigationTest, ResumeAppearsForASavedGameAndStartsIt) {
     EXPECT_TRUE(m->resumeSavedGame);
     Step();
     EXPECT_EQ(Running(), manager_->gameScene);
+    // The saved game goes straight into play, with no story.
+    PlayLayer* play = manager_->GetPlayLayer();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->playState, PlayLayer::kStatePlaying);
 
     // Back in the menu, the play page again; new game this time.
     manager_->RunSceneWithId(1, -1);
@@ -258,6 +268,8 @@ TEST_F(MenuNavigationTest, ResumeAppearsForASavedGameAndStartsIt) {
     EXPECT_FALSE(m->resumeSavedGame);
     Step();
     EXPECT_EQ(Running(), manager_->gameScene);
+    EXPECT_EQ(play->playState, PlayLayer::kStateStory);
+    EXPECT_EQ(play->currentLevel, 1);
 }
 
 TEST_F(MenuNavigationTest, QuitSavesAndClosesTheDesktopWindowSilently) {
