@@ -10,12 +10,15 @@
 #include "game/menu/MainMenuLayer.h"
 #include "game/menu/MenuServices.h"
 #include "game/play/PlayLayer.h"
+#include "platform/gl/GLView.h"
 #include "platform/input/Touch.h"
 #include "platform/label/Label.h"
 #include "platform/menu/Menu.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 #include "services/AdManager.h"
+#include "services/SocialGamingManager.h"
+#include "services/URLHelper.h"
 
 namespace {
 
@@ -384,12 +387,12 @@ bool MainMenuLayer::onTouchBegan(eng::Touch* touch, eng::Event* event) {
     const eng::Vec2 location = touch->getLocation();
     if (IsTwitterTouch(location)) {
         PlayMenuSound("ui_select");
-        menuservices::OpenTwitterPage();
+        URLHelper::Instance()->OpenTwitterURL();
         return true;
     }
     if (IsFacebookTouch(location)) {
         PlayMenuSound("ui_select");
-        menuservices::OpenFacebookPage();
+        URLHelper::Instance()->OpenFacebookURL();
         return true;
     }
     if (MyMenuItem* item = ButtonAt(location)) {
@@ -434,7 +437,11 @@ void MainMenuLayer::MenuCallback(eng::Ref* sender) {
     const int tag = item->getTag();
     switch (tag) {
         case kTagQuit:
-            menuservices::QuitApplication();
+            manager->QuitApplication();
+            // The phone's side ends the app; a desktop window is closed here.
+            if (GameManagerBase::IsDesktopOS())
+                if (eng::GLView* view = eng::Director::getInstance().getOpenGLView())
+                    view->requestClose();
             return;
         case kTagToggleFullscreen:
             manager->ToggleFullscreen();
@@ -471,10 +478,10 @@ void MainMenuLayer::MenuCallback(eng::Ref* sender) {
             ShowMenu(3);
             break;
         case kTagHighscores:
-            menuservices::ShowLeaderboards();
+            SocialGamingManager::Instance()->ShowLeaderboard("");
             break;
         case kTagAchievements:
-            menuservices::ShowAchievements();
+            SocialGamingManager::Instance()->ShowAchievements();
             break;
         case kTagStatistics:
             ShowMenu(6);
@@ -506,10 +513,10 @@ void MainMenuLayer::MenuCallback(eng::Ref* sender) {
             ShowMenu(5);
             break;
         case kTagMoreGames:
-            menuservices::OpenDeveloperStorePage();
+            URLHelper::Instance()->OpenDeveloperAppStoreURL();
             break;
         case kTagVisitWebsite:
-            menuservices::OpenHomePage();
+            URLHelper::Instance()->OpenHomePageURL();
             break;
         case kTagCreditsBack:
             ShowMenu(3);

@@ -2,9 +2,18 @@
 // it plays, the two switches saved in the store, how a touch selects and fires, the social
 // corners of the title image, the touch after the cross-promotion layer, the back key, the
 // banner's place and the start of a new or saved game.
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
 #include "framework/AppConfig.h"
 #include "game/play/PlayLayer.h"
 #include "platform/input/KeyCode.h"
+#include "platform/kit/CallLog.h"
+#include "platform/kit/GameServices.h"
+#include "services/LinkAddresses.h"
+#include "services/URLHelper.h"
 #include "tests/menu/MenuTestSupport.h"
 
 namespace menutest {
@@ -175,6 +184,53 @@ TEST_F(MenuNavigationTest, TheTitleCornersAreSocialLinksOnTheTitlePagesOnly) {
     EXPECT_FALSE(m->IsTwitterTouch(eng::Vec2(600, 650)));
     Tap(eng::Vec2(600, 650));
     EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(MenuNavigationTest, LinksAndGameServicesOpenFromTheirButtons) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    manager_->androidPlatform = 1;  // Google Play
+    // A stand-in for the system's opener that writes down each link it is given.
+    const std::string opened = dir_.file("opened");
+    const std::string opener = dir_.file("opener");
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << opened << "\"\n";
+    ::chmod(opener.c_str(), 0755);
+    eng::Application::setUrlOpener(opener);
+
+    Tap(eng::Vec2(600, 650));  // the title's bottom-right corner
+    Tap(eng::Vec2(150, 650));  // its bottom-left corner
+    Press(&MainMenuLayer::optionsItem);
+    Tap(m->moreGamesItem->getPosition());
+    Press(&MainMenuLayer::creditsItem);
+    Tap(m->visitWebsiteItem->getPosition());
+    eng::Application::waitForUrlOpeners();
+    eng::Application::setUrlOpener("");
+    std::stringstream links;
+    links << std::ifstream(opened).rdbuf();
+    const LinkAddresses addresses = LinkAddresses::BuildDefaults();
+    EXPECT_EQ(links.str(), addresses.twitterPage + "\n" + addresses.facebookPage + "\n" +
+                               URLHelper::DeveloperAppStoreURL(1) + "\n" + addresses.homePage +
+                               "\n");
+
+    // Signed in, the highscores button opens every leaderboard, the other the achievements.
+    Press(&MainMenuLayer::creditsBackItem);
+    Press(&MainMenuLayer::optionsBackItem);
+    eng::kit::GameServices::setSignedIn(true);
+    eng::kit::CallLog::clear();
+    Sounds();
+    Tap(m->highscoresItem->getPosition());
+    Tap(m->achievementsItem->getPosition());
+    EXPECT_EQ(Sounds(), (Strings{"ui_select", "ui_select"}));
+    const auto shown = [](const std::string& method) {
+        for (const std::string& entry : eng::kit::CallLog::entries())
+            if (entry.find(method) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("showAllBoards"));
+    EXPECT_TRUE(shown("showAchievementScreen"));
+    EXPECT_EQ(m->currentPage, 1);
+    EXPECT_FALSE(m->slidingOut);
 }
 
 TEST_F(MenuNavigationTest, TheFirstTouchAfterTheCrossPromotionClosesIsIgnored) {
