@@ -143,6 +143,34 @@ TEST_F(MenuPagesTest, TheRanksTabColoursPassedCurrentAndComingRanks) {
     EXPECT_EQ(VisibleStatistics() + VisibleRanks(), 0);
 }
 
+TEST_F(MenuPagesTest, TextsComeFromTheCurrentLanguage) {
+    beforeInit_ = [] {
+        const char document[] =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n"
+            "<key>RANK_0</key><string>OFFIZIERSANWAERTER</string>\n"
+            "<key>MENU_STATS_TOTAL_KILLS</key><string>ABSCHUESSE</string>\n"
+            "<key>CREDITS_DEVELOPED_BY</key><string>ENTWICKELT VON</string>\n"
+            "<key>HELP_TEXT_3</key><string>Drei Arten von Angriffen.</string>\n"
+            "</dict></plist>\n";
+        LocalizationManager* l = LocalizationManager::Instance();
+        ASSERT_TRUE(
+            l->LoadLanguageFromData(document, sizeof document - 1, eng::LanguageType::GERMAN));
+        l->currentLanguage = eng::LanguageType::GERMAN;
+    };
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    EXPECT_EQ(m->rankLabels[11]->getString(), "OFFIZIERSANWAERTER");
+    EXPECT_EQ(m->rankLabels[10]->getString(), "PILOT OFFICER");  // no translation: English
+    EXPECT_EQ(m->statisticsLabels[8]->getString(), "ABSCHUESSE");
+    EXPECT_EQ(m->creditsLabels[0]->getString(), "ENTWICKELT VON");
+    TapAndSettle(m->helpItem);
+    Tap(m->helpNextItem->getPosition());
+    Tap(m->helpNextItem->getPosition());
+    EXPECT_EQ(m->helpTitleLabel->getString(), "HELP (3/10)");
+    EXPECT_EQ(m->helpTextLabel->getString(), "Drei Arten von Angriffen.");
+}
+
 struct HelpCase {
     Platform platform;
     int store;  // 2 Amazon, otherwise Google Play

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class MenuTest : public launchtest::LaunchTest {
                 float frameWidth = 768.0f, float frameHeight = 1024.0f) {
         Prepare(false);
         eng::Application::setTargetPlatform(platform);
+        if (beforeInit_) beforeInit_();
         const std::string assets = launchtest::AssetDir();
         if (assets.empty()) GTEST_SKIP() << "generated assets not found";
         UseAssets(assets);
@@ -53,6 +55,9 @@ class MenuTest : public launchtest::LaunchTest {
         if (HasFatalFailure() || IsSkipped()) return;
         Settle();
     }
+
+    // Runs in Launch once the process-wide state is fresh, before the game is built.
+    std::function<void()> beforeInit_;
 
     MainMenuLayer* Menu() const {
         auto* scene = dynamic_cast<MenuScene*>(manager_->menuScene);
