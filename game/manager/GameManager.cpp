@@ -65,9 +65,12 @@ GameManager::~GameManager() {
     if (Share::getListener() == this) Share::removeListener();
     if (Push::getListener() == this) Push::removeListener();
     if (backgroundLayer) backgroundLayer->release();
+    // Each pointer is cleared before its scene goes: layers torn down with the scene (the
+    // play layer hands its objects back through MoveToTrash) then find no scene to search.
     for (CommonScene** scene : {&loadingScene, &menuScene, &gameScene}) {
-        if (*scene) (*scene)->release();
+        CommonScene* gone = *scene;
         *scene = nullptr;
+        if (gone) gone->release();
     }
     if (Singleton == this) Singleton = nullptr;
 }
@@ -90,12 +93,16 @@ void GameManager::PreInit() {
 }
 
 void GameManager::DropScenes() {
-    if (menuScene) menuScene->release();
-    if (gameScene) gameScene->release();
-    if (backgroundLayer) backgroundLayer->release();
+    // Cleared before the release, as in the destructor.
+    CommonScene* menu = menuScene;
+    CommonScene* game = gameScene;
+    BackgroundLayer* background = backgroundLayer;
     menuScene = nullptr;
     gameScene = nullptr;
     backgroundLayer = nullptr;
+    if (menu) menu->release();
+    if (game) game->release();
+    if (background) background->release();
 }
 
 bool GameManager::Init() {

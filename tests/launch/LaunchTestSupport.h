@@ -22,6 +22,7 @@
 #include "platform/kit/Push.h"
 #include "platform/kit/Review.h"
 #include "platform/kit/Share.h"
+#include "platform/label/BMFontConfiguration.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/SpriteFrameCache.h"
 #include "platform/storage/UserDefault.h"
@@ -96,6 +97,8 @@ class LaunchTest : public ::testing::Test {
             view_ = nullptr;
         }
         eng::FileUtils::getInstance()->purge();
+        // The fonts the menu's labels loaded: their last holder once the labels are gone.
+        eng::BMFontConfiguration::purgeCache();
         GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(-1.0);
         eng::Application::resetTargetPlatform();
         eng::AudioEngine::getInstance()->clearCallLog();
