@@ -6,6 +6,7 @@
 #include "framework/AppConfig.h"
 #include "framework/CommonScene.h"
 #include "framework/InGameUILayer.h"
+#include "framework/widgets/MyMenuItem.h"
 #include "game/manager/GameManager.h"
 #include "game/objects/Bullet.h"
 #include "game/objects/Enemy.h"
@@ -15,6 +16,7 @@
 #include "game/objects/PowerUp.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/label/Label.h"
+#include "platform/menu/Menu.h"
 #include "platform/scene/Director.h"
 #include "platform/sprites/Sprite.h"
 
@@ -522,5 +524,57 @@ void PlayLayer::update(float dt) {
     if (returnToMenuRequested) {
         returnToMenuRequested = false;
         if (manager) manager->RunSceneWithId(1, -1);
+    }
+}
+
+// ---- The overlay menus' slide (states 3 and 4 while a menu is shown).
+
+void PlayLayer::UpdateMenuAnimation(float dt) {
+    if (menuFadingIn) {
+        menuFade = std::max(0.0f, menuFade - 4.0f * dt);
+        if (menuFade <= 0.0f) menuFadingIn = false;
+    } else if (menuFadingOut) {
+        menuFade = std::min(1.0f, menuFade + 4.0f * dt);
+        if (menuFade >= 1.0f) {
+            menuFadingOut = false;
+            // The tag is acted on once: a later menu that closes without a choice (the move
+            // tutorial) must not repeat an earlier pause menu's resume or quit.
+            const int tag = pendingMenuItemTag;
+            pendingMenuItemTag = 0;
+            const int menu = shownMenuId;
+            if (tag == 26) {
+                PauseGame(false);
+                if (Manager()) Manager()->ResumeMusic();
+            } else if (tag == 25) {
+                HideMenu();
+                if (Manager()) Manager()->RunSceneWithId(1, -1);
+            }
+            if (menuOverlay) menuOverlay->setVisible(false);
+            if (menu == 0) {
+                if (pauseMenu) pauseMenu->setVisible(false);
+                if (pausedLabel) pausedLabel->setVisible(false);
+            }
+            shownMenuId = -1;
+            return;
+        }
+    }
+    if (shownMenuId == 0) {
+        if (saveQuitItem && resumeItem) {
+            const float d =
+                (saveQuitItemX + saveQuitItem->getContentSize().width / 2.0f) * menuFade;
+            saveQuitItem->setPositionX(saveQuitItemX - d);
+            resumeItem->setPositionX(resumeItemX + d);
+        }
+        if (pausedLabel) {
+            float v = pausedLabel->getOpacity() / 255.0f + pausedLabelPulse * dt * 3.0f;
+            if (v >= 1.0f) {
+                v = 1.0f;
+                pausedLabelPulse = -1.0f;
+            } else if (v <= 0.3f) {
+                v = 0.3f;
+                pausedLabelPulse = 1.0f;
+            }
+            pausedLabel->setOpacity(static_cast<uint8_t>(v * 255.0f));
+        }
     }
 }

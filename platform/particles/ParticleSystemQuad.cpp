@@ -488,9 +488,9 @@ void ParticleSystemQuad::updateQuads() {
 void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!renderer || !texture_ || particleCount_ == 0) return;
     GLProgramState* state = getGLProgramState();
-    if (!state)
-        state =
-            GLProgramState::getOrCreateWithGLProgramName(GLProgramCache::POSITION_TEXTURE_COLOR);
+    // The name as a string once: a temporary per draw would allocate every frame.
+    static const std::string kProgram(GLProgramCache::POSITION_TEXTURE_COLOR);
+    if (!state) state = GLProgramState::getOrCreateWithGLProgramName(kProgram);
     if (!state) return;
     command_.init(globalZOrder_, texture_->getName(), state, blendFunc_, quads_.data(),
                   static_cast<ssize_t>(particleCount_), transform, flags);

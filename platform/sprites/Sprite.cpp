@@ -208,6 +208,11 @@ void Sprite::setSpriteFrame(const std::string& name) {
     setSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
 }
 
+void Sprite::setSpriteFrame(const char* name) {
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+        setSpriteFrame(frame);
+}
+
 SpriteFrame* Sprite::getSpriteFrame() {
     if (!spriteFrame_ || !isFrameDisplayed(spriteFrame_)) {
         SpriteFrame* frame = SpriteFrame::createWithTexture(

@@ -67,6 +67,8 @@ class Sprite : public Node {
     virtual void setSpriteFrame(SpriteFrame* frame);
     // Null name or an uncached one leaves the sprite as it is.
     virtual void setSpriteFrame(const std::string& name);
+    // The same by C string, without a string made per call.
+    void setSpriteFrame(const char* name);
     // The frame shown: the one last set, or a new one describing the current rectangle.
     virtual SpriteFrame* getSpriteFrame();
     // True for the frame last set, or for any frame on the same texture, rectangle and offset.

@@ -173,6 +173,13 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == frames_.end() ? nullptr : it->second;
 }
 
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const char* name) const {
+    if (!name) return nullptr;
+    // One key buffer, reused: it only grows to the longest name asked for.
+    lookupKey_.assign(name);
+    return getSpriteFrameByName(lookupKey_);
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto it = frames_.find(name);
     if (it == frames_.end()) return;

@@ -39,6 +39,9 @@ class SpriteFrameCache {
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // The frame, or null when no frame has that name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The same for a C string (null finds nothing), without a string made per call: the
+    // lookups of a running game allocate nothing.
+    SpriteFrame* getSpriteFrameByName(const char* name) const;
     std::size_t getSpriteFrameCount() const { return frames_.size(); }
 
     void removeSpriteFrameByName(const std::string& name);
@@ -58,6 +61,7 @@ class SpriteFrameCache {
     bool loadSheet(const std::string& plist, const std::string* textureFile, Texture2D* texture);
 
     std::unordered_map<std::string, SpriteFrame*> frames_;
+    mutable std::string lookupKey_;
     std::unordered_map<std::string, std::vector<std::string>> framesBySheet_;
 };
 

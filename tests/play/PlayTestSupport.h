@@ -64,6 +64,24 @@ class PlayTest : public launchtest::LaunchTest {
         return -1;
     }
 
+    // Effects started whose file name contains `name` since the call log was last cleared.
+    static int Sounds(const std::string& name) {
+        int n = 0;
+        for (const auto& c : eng::AudioEngine::getInstance()->getCallLog())
+            if (c.name == "playEffect" && c.path.find(name) != std::string::npos) ++n;
+        return n;
+    }
+
+    // A new game (move tutorial already seen), the story skipped, stepped into play state 3.
+    void StartPlaying() {
+        EnterGameScene();
+        if (HasFatalFailure()) return;
+        manager_->setMoveTutorialShowCount(2);
+        play_->NewGame();
+        play_->storySkipRequested = true;
+        ASSERT_GT(StepUntil([&] { return play_->playState == PlayLayer::kStatePlaying; }, 2000), 0);
+    }
+
     PlayLayer* play_ = nullptr;
 };
 

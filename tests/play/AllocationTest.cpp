@@ -1,0 +1,139 @@
+// No heap allocation in the steady-state frame: once the pools are warm, 600 frames of a busy
+// field (enemies, player and enemy bullets, power-ups, explosions, particle effects spawned and
+// ended every frame) allocate nothing. Every allocation of the process goes through the
+// counting operator new below while a count is open.
+#include <execinfo.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "tests/play/PlayTestSupport.h"
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+std::atomic<int> g_traces{0};
+
+void* CountedAlloc(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) {
+        g_allocations.fetch_add(1, std::memory_order_relaxed);
+        // With ALLOC_TRACE set, the first few stacks go to stderr (to find an allocation).
+        if (std::getenv("ALLOC_TRACE") && g_traces.fetch_add(1) < 8) {
+            g_counting = false;
+            void* frames[24];
+            const int n = backtrace(frames, 24);
+            std::fprintf(stderr, "---- allocation of %zu bytes\n", size);
+            backtrace_symbols_fd(frames, n, 2);
+            g_counting = true;
+        }
+    }
+    void* p = std::malloc(size ? size : 1);
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedAlloc(size); }
+void* operator new[](std::size_t size) { return CountedAlloc(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAlloc(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace playtest {
+namespace {
+
+class AllocationTest : public PlayTest {
+  protected:
+    // One frame of a busy field: `frame` picks what is spawned, in a cycle of 60 frames.
+    void SpawnFor(int frame) {
+        const float w = eng::Director::getInstance().getWinSize().width;
+        const float top = play_->GetPlayAreaMaxY();
+        if (frame % 4 == 0) {
+            Enemy* enemy = play_->CreateEnemy(6 + (frame / 4) % 16, 0);
+            enemy->SetPosition(40.0f + (frame * 37) % 680, top, true);
+            enemy->setMoveSpeed(0.0f, -600.0f, true);
+        }
+        for (int i = 0; i < 3; ++i) {
+            Bullet* shot = play_->CreateBullet(0, 1 + i % 2);
+            shot->SetPosition(100.0f + 250.0f * i, 120.0f, true);
+            Bullet* down = play_->CreateBullet(5, 1 + (frame + i) % 12);
+            down->SetPosition(w - 100.0f - 250.0f * i, top, true);
+        }
+        if (frame % 10 == 0) {
+            PowerUp* up = play_->CreatePowerUp((frame / 10) % 22);
+            up->SetPosition(80.0f + (frame * 13) % 600, 200.0f, true);
+        }
+        if (frame % 3 == 0) play_->CreateExplosion(6 + (frame / 3) % 20, 300.0f, 500.0f);
+        if (frame % 30 == 0) {
+            ParticleEffect* effect = play_->CreateParticleEffect((frame / 30) % 2, 5);
+            effect->SetPosition(384.0f, 400.0f, true);
+            trailing_[(frame / 30) % 2] = effect;
+        }
+        if (frame % 30 == 29) {
+            for (ParticleEffect*& effect : trailing_) {
+                if (effect && !effect->trashed) effect->MoveToTrash();
+                effect = nullptr;
+            }
+        }
+        // A kill each few frames: the oldest enemy goes back to its pool.
+        if (frame % 6 == 3 && play_->liveEnemies.head) play_->liveEnemies.head->value->dead = true;
+    }
+
+    void Run(int frames, int& frame) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            SpawnFor(frame % 60);
+            Step();
+        }
+    }
+
+    ParticleEffect* trailing_[2] = {nullptr, nullptr};
+};
+
+TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAreWarm) {
+    EnterGameScene();
+    manager_->setMoveTutorialShowCount(2);
+    play_->NewGame();
+    play_->storySkipRequested = true;
+    ASSERT_GT(StepUntil([&] { return play_->playState == PlayLayer::kStatePlaying; }, 2000), 0);
+    play_->levelDirectorOff = true;  // the field is the test's alone
+    play_->numLives = 5;
+
+    int frame = 0;
+    Run(600, frame);
+    const int created = play_->pooledObjectsCreated;
+    int live = Count(play_->liveEnemies) + Count(play_->liveBullets) + Count(play_->livePowerUps) +
+               Count(play_->liveFXWrappers);
+    ASSERT_GT(live, 30) << "the field is not busy";
+
+    g_allocations = 0;
+    g_counting = true;
+    Run(600, frame);
+    g_counting = false;
+    const long allocations = g_allocations;
+    std::printf("allocations over 600 warm frames: %ld (pooled objects %d, %d live at the end)\n",
+                allocations, play_->pooledObjectsCreated, live);
+    EXPECT_EQ(play_->pooledObjectsCreated, created) << "the pools grew after warm-up";
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace playtest
