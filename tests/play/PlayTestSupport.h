@@ -35,6 +35,11 @@ class PlayTest : public launchtest::LaunchTest {
         const std::string assets = launchtest::AssetDir();
         if (assets.empty()) GTEST_SKIP() << "generated assets not found";
         UseAssets(assets);
+        // The design window 768 x 1024 on a frame of a quarter of its pixels: the same
+        // vertical speed factor (0.889) as 768 x 1024, a quarter of the software rendering.
+        eng::Director::getInstance().setDesignResolutionSize(768, 1024,
+                                                             eng::ResolutionPolicy::FIXED_WIDTH);
+        view_->setFrameSize(384, 512);
         NewManager();
         manager_->PreInit();
         Step(3);
