@@ -79,22 +79,25 @@ void Bounce(float& value, float& rate, float dt, float lo, float hi) {
 PlayLayer* PlayLayer::create() { return eng::createWithInit<PlayLayer>(); }
 
 PlayLayer::~PlayLayer() {
-    // The pools hold one retain of every object they made.
-    FreeAllObjects(false);
+    // The pools hold one retain of every object they made. The layer goes with the game
+    // scene, so nothing here may go through the game manager (the trash protocol, Cleanup):
+    // the objects are let go as they are; their sprites are still this layer's children.
     auto releaseAll = [](auto& list) {
-        for (auto* n = list.head; n; n = n->next) {
-            n->value->Destroy();
-            n->value->release();
-        }
+        for (auto* n = list.head; n; n = n->next) n->value->release();
         list.Clear();
     };
+    releaseAll(liveEnemies);
+    releaseAll(liveBullets);
+    releaseAll(livePowerUps);
+    releaseAll(liveFXWrappers);
     releaseAll(freeEnemies);
     releaseAll(freeBullets);
     releaseAll(freePowerUps);
     releaseAll(freeFXWrappers);
+    for (auto& list : liveParticleEffects) releaseAll(list);
     for (auto& list : freeParticleEffects) releaseAll(list);
     if (player) {
-        player->Destroy();
+        player->engineEffect = nullptr;
         player->release();
         player = nullptr;
     }

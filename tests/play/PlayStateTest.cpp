@@ -236,6 +236,66 @@ TEST_F(PlayStateTest, TheDuelLaserChargesFiveSecondsAfterTheLevelSetUpThenFiresA
     EXPECT_NEAR(again, Frames(5.0), 1);
 }
 
+TEST_F(PlayStateTest, AChosenMenuItemActsOnceWhenItsMenuHasSlidOut) {
+    StartPlaying();
+    // Quit chosen in the pause menu: the slide-out ends, then the menu scene.
+    play_->PauseGame(true);
+    play_->ShowMenu(0);
+    Step(20);  // slid in
+    EXPECT_FALSE(play_->menuFadingIn);
+    play_->pendingMenuItemTag = 25;
+    play_->HideMenu();
+    ASSERT_GT(StepUntil([&] { return play_->shownMenuId == -1; }, 60), 0);
+    EXPECT_EQ(play_->pendingMenuItemTag, 0);
+    Step(2);
+    ASSERT_EQ(eng::Director::getInstance().getRunningScene(),
+              static_cast<eng::Scene*>(manager_->menuScene));
+
+    // Back in the game, a menu that closes without a choice does not quit again.
+    EnterGameScene();
+    play_->ShowMenu(1);
+    Step(20);
+    play_->HideMenu();
+    ASSERT_GT(StepUntil([&] { return play_->shownMenuId == -1; }, 60), 0);
+    Step(2);
+    EXPECT_EQ(eng::Director::getInstance().getRunningScene(),
+              static_cast<eng::Scene*>(manager_->gameScene));
+    EXPECT_EQ(play_->playState, PlayLayer::kStatePlaying);
+}
+
+TEST_F(PlayStateTest, GoingToTheBackgroundDuringPlayPausesIntoThePauseMenu) {
+    StartPlaying();
+    play_->leftTouchId = 3;
+    play_->controlFlags[PlayLayer::kMoveLeft] = 1;
+    play_->OnApplicationEnterBackground();
+    EXPECT_EQ(play_->shownMenuId, 0);
+    EXPECT_TRUE(play_->IsGamePaused());
+    EXPECT_EQ(play_->leftTouchId, -1);
+    EXPECT_EQ(play_->controlFlags[PlayLayer::kMoveLeft], 0);
+    // The play area: 100 points of controls at the bottom, no inset, no banner.
+    EXPECT_FLOAT_EQ(play_->GetPlayAreaH(), 924.0f);
+    EXPECT_FLOAT_EQ(play_->GetPlayAreaMaxY(), 1024.0f);
+    EXPECT_FLOAT_EQ(play_->GetHUDDeltaY(), 0.0f);
+}
+
+TEST_F(PlayStateTest, TheEarnedLifeComesWithATenSecondShield) {
+    StartPlaying();
+    play_->numLives = 0;
+    play_->playerHasBonusWeapon = 0;
+    play_->adrenalineScore = 7;
+    play_->RespawnPlayer();
+    EXPECT_EQ(play_->numLives, 1);
+    EXPECT_EQ(play_->playerShieldMode, 1);
+    EXPECT_FLOAT_EQ(play_->shieldDuration, 10.0f);
+    EXPECT_EQ(play_->playerHasBonusWeapon, -1);
+    EXPECT_EQ(play_->adrenalineScore, 0);
+    EXPECT_FALSE(play_->respawnProtected);
+    EXPECT_EQ(play_->player->controlMode, 2);
+    EXPECT_FLOAT_EQ(play_->player->GetPositionX(), 384.0f);
+    const int warned = StepUntil([&] { return play_->shieldWarning != 0; }, 1000);
+    EXPECT_NEAR(warned, Frames(7.0), 1);
+}
+
 TEST_F(PlayStateTest, TheVerticalSpeedFactorFollowsTheFrameSize) {
     StartPlaying();
     eng::Director& director = eng::Director::getInstance();
