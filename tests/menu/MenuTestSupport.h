@@ -25,15 +25,19 @@ class MenuTest : public launchtest::LaunchTest {
     void SetUp() override {}
 
     // Launches to the menu scene; the test is skipped when the assets were not generated.
+    // With `window`, the frame is a window of SDL's (its offscreen driver in the tests).
     void Launch(eng::Application::Platform platform = eng::Application::Platform::OS_ANDROID,
-                float frameWidth = 768.0f, float frameHeight = 1024.0f) {
+                float frameWidth = 768.0f, float frameHeight = 1024.0f, bool window = false) {
         Prepare(false);
         eng::Application::setTargetPlatform(platform);
         if (beforeInit_) beforeInit_();
         const std::string assets = launchtest::AssetDir();
         if (assets.empty()) GTEST_SKIP() << "generated assets not found";
         UseAssets(assets);
-        view_ = eng::GLView::createHeadless(eng::Size(frameWidth, frameHeight));
+        const eng::Size frame(frameWidth, frameHeight);
+        view_ = window ? eng::GLView::createWithFrameSize("menu test", frame)
+                       : eng::GLView::createHeadless(frame);
+        if (!view_ && window) GTEST_SKIP() << "no SDL video driver with GL here";
         ASSERT_NE(view_, nullptr);
         view_->retain();
         view_->attachToDirector();
