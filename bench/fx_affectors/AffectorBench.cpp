@@ -15,6 +15,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "fx/core/Random.h"
+#include "fx/core/Vector3.h"
 #include "fx/particles/ParticleSystem.h"
 #include "fx/particles/affectors/AffectorFactory.h"
 #include "fx/particles/affectors/BounceAffectors.h"
@@ -85,12 +86,34 @@ void SetUpFountain(CParticleSystem& ps) {
 // The fountain's step on plain arrays, with the affectors' arithmetic written out at their
 // settings above and their defaults: expiry by copying the last; gravity (0, -10, 0) added;
 // the floor plane y = -40 crossed in this step reflects the normal part at resilience 0.5
-// (friction 0); particles outside the 300-point sphere removed from the end; alpha fading at
-// 1 per second with every channel held in [0, 1]; sizes growing 0.8 per second held in
-// [1, 3]; spinning; damping 0.9 per second for speeds within [0, 10000]; the vortex about z
-// through (0, 20, 0) turning by 30 dt / (e + 0.1) radians up to 200 points; motion; then
-// point emission with the carried remainder, spread along the step, with the two draws of
-// the spin set-up.
+// (friction 0, cutoff 0); particles outside the 300-point sphere removed from the end; the
+// colour fader at 0, 0, 0, -1 per second with every channel held in [0, 1]; sizes growing
+// 0.8 per second held in [1, 3]; spinning; damping 0.9 per second per axis for speeds within
+// [0, 10000]; the vortex about z through (0, 20, 0) turning by 30 dt / (e + 0.1) radians up
+// to 200 points; motion; then point emission with the carried remainder, spread along the
+// step, with the two draws of the spin set-up.
+//
+// The affectors take their shapes and rates at run time, so their general case is the
+// arithmetic to match, and the loop does that arithmetic on settings it reads at run time
+// (the compiler cannot fold the zeros and ones): the plane test and response take dot
+// products with any normal, friction and cutoff included; the sphere is tested about its
+// centre; the fader adds to all four channels; damping has one factor per axis; and the
+// vortex turns about any axis (Rodrigues' turn of the offset from the centre, as the
+// affector does), where a loop for z alone would turn (x, y) in the plane.
+struct FountainSettings {
+    vector3 gravity{0.0f, -10.0f, 0.0f};
+    vector3 floorNormal{0.0f, 1.0f, 0.0f}, floorPoint{0.0f, kFloorY, 0.0f};
+    float resilience = 0.5f, frictionFactor = 1.0f, cutoff2 = 0.0f;
+    vector3 sinkCentre;
+    float sinkRadius = kSinkRadius;
+    float fade[4] = {0.0f, 0.0f, 0.0f, -1.0f};
+    float sizeAdjust = 0.8f, minSize = 1.0f, maxSize = 3.0f;
+    vector3 damping{0.9f, 0.9f, 0.9f};
+    float lowCutoff2 = 0.0f, highCutoff2 = 1e8f;
+    vector3 vortexCentre{0.0f, kVortexY, 0.0f}, vortexAxis{0.0f, 0.0f, 1.0f};
+    float vortexMagnitude = 30.0f, vortexEpsilon = 0.1f, vortexMaxRadius = kVortexMaxRadius;
+};
+
 struct FlatFountain {
     float px[kMax], py[kMax], pz[kMax];
     float vx[kMax], vy[kMax], vz[kMax];
@@ -98,6 +121,7 @@ struct FlatFountain {
     float r[kMax], g[kMax], b[kMax], a[kMax];
     int n = 0;
     float remainder = 0.0f;
+    FountainSettings set;
 
     void Copy(int dst, int src) {
         px[dst] = px[src];
@@ -119,6 +143,7 @@ struct FlatFountain {
     static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
     void Tick(float h) {
+        const FountainSettings s = set;
         for (int i = 0; i < n;) {
             if (ttl[i] < h) {
                 Copy(i, --n);
@@ -128,53 +153,97 @@ struct FlatFountain {
             }
         }
         // Gravity.
-        for (int i = 0; i < n; ++i) vy[i] += -10.0f * h;
-        // Floor bounce: the normal is +y, so the tangential part is (vx, 0, vz).
-        for (int i = 0; i < n; ++i) {
-            const float d0 = py[i] - kFloorY;
-            const float d1 = (py[i] + vy[i] * h) - kFloorY;
-            if (!(d0 * d1 < 0.0f)) continue;
-            vy[i] = -(vy[i] * 0.5f);
+        {
+            const float gx = s.gravity.x * h, gy = s.gravity.y * h, gz = s.gravity.z * h;
+            for (int i = 0; i < n; ++i) {
+                vx[i] += gx;
+                vy[i] += gy;
+                vz[i] += gz;
+            }
+        }
+        // Floor bounce.
+        {
+            const float nx = s.floorNormal.x, ny = s.floorNormal.y, nz = s.floorNormal.z;
+            const float nk = nx * s.floorPoint.x + ny * s.floorPoint.y + nz * s.floorPoint.z;
+            for (int i = 0; i < n; ++i) {
+                const float d0 = nx * px[i] + ny * py[i] + nz * pz[i] - nk;
+                const float d1 = nx * (px[i] + vx[i] * h) + ny * (py[i] + vy[i] * h) +
+                                 nz * (pz[i] + vz[i] * h) - nk;
+                if (!(d0 * d1 < 0.0f)) continue;
+                const float vn = nx * vx[i] + ny * vy[i] + nz * vz[i];
+                float tx = vx[i] - nx * vn, ty = vy[i] - ny * vn, tz = vz[i] - nz * vn;
+                if (tx * tx + ty * ty + tz * tz > s.cutoff2) {
+                    tx *= s.frictionFactor;
+                    ty *= s.frictionFactor;
+                    tz *= s.frictionFactor;
+                }
+                const float back = vn * s.resilience;
+                vx[i] = tx - nx * back;
+                vy[i] = ty - ny * back;
+                vz[i] = tz - nz * back;
+            }
         }
         // Sphere sink, killing outside.
-        for (int i = n - 1; i >= 0; --i) {
-            const float e = px[i] * px[i] + py[i] * py[i] + pz[i] * pz[i];
-            if (!(e <= kSinkRadius * kSinkRadius)) Copy(i, --n);
+        {
+            const float r2 = s.sinkRadius * s.sinkRadius;
+            for (int i = n - 1; i >= 0; --i) {
+                const float dx = px[i] - s.sinkCentre.x, dy = py[i] - s.sinkCentre.y,
+                            dz = pz[i] - s.sinkCentre.z;
+                if (!(dx * dx + dy * dy + dz * dz <= r2)) Copy(i, --n);
+            }
         }
         // Colour fader.
-        for (int i = 0; i < n; ++i) {
-            r[i] = Clamp(r[i], 0.0f, 1.0f);
-            g[i] = Clamp(g[i], 0.0f, 1.0f);
-            b[i] = Clamp(b[i], 0.0f, 1.0f);
-            a[i] = Clamp(a[i] - 1.0f * h, 0.0f, 1.0f);
+        {
+            const float fr = s.fade[0] * h, fg = s.fade[1] * h, fb = s.fade[2] * h,
+                        fa = s.fade[3] * h;
+            for (int i = 0; i < n; ++i) {
+                r[i] = Clamp(r[i] + fr, 0.0f, 1.0f);
+                g[i] = Clamp(g[i] + fg, 0.0f, 1.0f);
+                b[i] = Clamp(b[i] + fb, 0.0f, 1.0f);
+                a[i] = Clamp(a[i] + fa, 0.0f, 1.0f);
+            }
         }
         // Size.
-        for (int i = 0; i < n; ++i) size[i] = Clamp(size[i] + 0.8f * h, 1.0f, 3.0f);
+        {
+            const float ds = s.sizeAdjust * h;
+            for (int i = 0; i < n; ++i) size[i] = Clamp(size[i] + ds, s.minSize, s.maxSize);
+        }
         // Rotation.
         for (int i = 0; i < n; ++i) angle[i] += spin[i] * h;
         // Damping.
-        const float f = 1.0f - (1.0f - 0.9f) * h;
-        for (int i = 0; i < n; ++i) {
-            const float s2 = vx[i] * vx[i] + vy[i] * vy[i] + vz[i] * vz[i];
-            if (s2 < 0.0f || s2 > 1e8f) continue;
-            vx[i] *= f;
-            vy[i] *= f;
-            vz[i] *= f;
+        {
+            const float fx = 1.0f - (1.0f - s.damping.x) * h, fy = 1.0f - (1.0f - s.damping.y) * h,
+                        fz = 1.0f - (1.0f - s.damping.z) * h;
+            for (int i = 0; i < n; ++i) {
+                const float s2 = vx[i] * vx[i] + vy[i] * vy[i] + vz[i] * vz[i];
+                if (s2 < s.lowCutoff2 || s2 > s.highCutoff2) continue;
+                vx[i] *= fx;
+                vy[i] *= fy;
+                vz[i] *= fz;
+            }
         }
-        // Vortex: about z, so the turn keeps z and rotates (x, y - 20) in the plane.
-        const float m = 30.0f * h;
-        for (int i = 0; i < n; ++i) {
-            const float dx = px[i], dy = py[i] - kVortexY, dz = pz[i];
-            const float e = dx * dx + dy * dy + dz * dz;
-            if (!(e <= kVortexMaxRadius * kVortexMaxRadius)) continue;
-            const float L = sqrtf(e);
-            if (L == 0.0f) continue;
-            const float ux = dx / L, uy = dy / L, uz = dz / L;
-            const float theta = m / (e + 0.1f);
-            const float c = cosf(theta), s = sinf(theta);
-            px[i] = (ux * c - uy * s) * L;
-            py[i] = kVortexY + (uy * c + ux * s) * L;
-            pz[i] = uz * L;
+        // Vortex: the offset d from the centre turned about the unit axis by theta:
+        // (a . d) a + w cos + (a x w) sin, with w = d - (a . d) a.
+        {
+            const float m = s.vortexMagnitude * h;
+            const float R2 = s.vortexMaxRadius * s.vortexMaxRadius;
+            const float ax = s.vortexAxis.x, ay = s.vortexAxis.y, az = s.vortexAxis.z;
+            const float cx = s.vortexCentre.x, cy = s.vortexCentre.y, cz = s.vortexCentre.z;
+            for (int i = 0; i < n; ++i) {
+                const float dx = px[i] - cx, dy = py[i] - cy, dz = pz[i] - cz;
+                const float e = dx * dx + dy * dy + dz * dz;
+                if (!(e <= R2)) continue;
+                if (e == 0.0f) continue;
+                const float theta = m / (e + s.vortexEpsilon);
+                const float c = cosf(theta), sn = sinf(theta);
+                const float A = ax * dx + ay * dy + az * dz;
+                const float lx = ax * A, ly = ay * A, lz = az * A;
+                const float wx = dx - lx, wy = dy - ly, wz = dz - lz;
+                const float qx = ay * wz - az * wy, qy = az * wx - ax * wz, qz = ax * wy - ay * wx;
+                px[i] = cx + (lx + wx * c + qx * sn);
+                py[i] = cy + (ly + wy * c + qy * sn);
+                pz[i] = cz + (lz + wz * c + qz * sn);
+            }
         }
         // Motion.
         for (int i = 0; i < n; ++i) {

@@ -192,12 +192,6 @@ void quaternion::Scale(float s) {
     z *= s;
 }
 
-vector3 quaternion::operator*(const vector3& v) const {
-    vector3 u(x, y, z);
-    vector3 t = u.cross(v);
-    return v + t * (2.0f * w) + u.cross(t) * 2.0f;
-}
-
 float quaternion::Magnitude() const {
     float n = Norm();
     return n > 0.0f ? sqrtf(n) : 0.0f;

@@ -48,8 +48,13 @@ class quaternion {
     quaternion operator-() const { return quaternion(-w, -x, -y, -z); }
     quaternion operator*(float s) const { return quaternion(w * s, x * s, y * s, z * s); }
     void Scale(float s);
-    // The vector turned by this (unit) quaternion.
-    vector3 operator*(const vector3& v) const;
+    // The vector turned by this (unit) quaternion. Inline: the particle drawing turns every
+    // world-space particle by its own quaternion.
+    vector3 operator*(const vector3& v) const {
+        const vector3 u(x, y, z);
+        const vector3 t = u.cross(v);
+        return v + t * (2.0f * w) + u.cross(t) * 2.0f;
+    }
     bool operator==(const quaternion& q) const {
         return w == q.w && x == q.x && y == q.y && z == q.z;
     }

@@ -66,7 +66,9 @@ inline vector3 PullToLine(const vector3& p, const vector3& k, const vector3& a) 
     return a * a.dot(q) - q;
 }
 
-// The unit vector u turned by theta about the unit axis a (right-handed).
+// The vector u turned by theta about the unit axis a (right-handed). The turn is linear, so u
+// may have any length: turning d itself spares a division and a square root per particle
+// over turning d / |d| and scaling back.
 inline vector3 TurnAbout(const vector3& a, const vector3& u, float theta) {
     const vector3 along = a * a.dot(u);
     const vector3 w = u - along;

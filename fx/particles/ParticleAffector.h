@@ -87,6 +87,11 @@ class CParticleAffector : public CNode, public CTimedParticleObject {
   protected:
     explicit CParticleAffector(int affectorType)
         : CTimedParticleObject(0.0f, 0.0f, 0.0f, 0.0f), type(affectorType) {}
+    // The base timing step; true when the affector then acts on the system's particles.
+    bool TimingStep(CParticleSystem* system, float dt) {
+        CParticleAffector::AffectParticles(system, dt);
+        return enabled && system;
+    }
 };
 
 // Creates the affector class of a type number with its defaults; null for a number outside

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "fx/particles/ParticleBuffers.h"
@@ -12,11 +13,12 @@
 
 namespace {
 
-// One colour channel 0-1 as a byte; values outside saturate (NaN gives 0).
-GLubyte ChannelByte(float v) {
-    const float s = v * 255.0f;
-    if (!(s > 0.0f)) return 0;
-    if (s >= 255.0f) return 255;
+// One colour channel 0-1 as a byte; values outside saturate (NaN gives 0). Written as two
+// selects, so it compiles to a clamp without branches.
+inline GLubyte ChannelByte(float v) {
+    float s = v * 255.0f;
+    s = s > 0.0f ? s : 0.0f;
+    s = s < 255.0f ? s : 255.0f;
     return static_cast<GLubyte>(s);
 }
 
@@ -43,12 +45,114 @@ Axes AimedAxes(const CParticle& p, float scaleX, float scaleY) {
     return Axes{r.x * scaleX, r.y * scaleX, ux * scaleY, uy * scaleY};
 }
 
-void SetVertex(eng::V3F_C4B_T2F& v, float x, float y, const eng::Color4B& c, float u, float t) {
+// The axes every particle shares in the modes that do not depend on the particle.
+Axes FixedAxes(int mode, const vector3& scaledRight, const vector3& scaledUp) {
+    switch (mode) {
+        case PARTICLES_ORIENTATION_X_AXIS:
+            return Axes{0.0f, 0.0f, 0.0f, 1.0f};
+        case PARTICLES_ORIENTATION_Y_AXIS:
+            return Axes{1.0f, 0.0f, 0.0f, 0.0f};
+        case PARTICLES_ORIENTATION_Z_AXIS:
+            return Axes{1.0f, 0.0f, 0.0f, 1.0f};
+        default:
+            return Axes{scaledRight.x, scaledRight.y, scaledUp.x, scaledUp.y};
+    }
+}
+
+// The centre of a world-space particle emitted while its system was turned.
+void TurnedCentre(const CParticle& p, float& px, float& py) {
+    const vector3 v = p.orientation * p.position;
+    px = v.x + p.origin.x;
+    py = v.y + p.origin.y;
+}
+
+// The centre of a world-space particle: its position turned by the rotation it was emitted
+// with, plus its emission point. Most systems never turn, so the identity (which leaves a
+// finite position as it is) skips the turn.
+struct WorldCentre {
+    void operator()(const CParticle& p, float& px, float& py) const {
+        // Compared as bytes: one test instead of four float compares (a -0 component takes
+        // the turn, which gives the same centre).
+        static const quaternion identity(1.0f, 0.0f, 0.0f, 0.0f);
+        if (std::memcmp(&p.orientation, &identity, sizeof(quaternion)) == 0) {
+            px = p.position.x + p.origin.x;
+            py = p.position.y + p.origin.y;
+        } else {
+            TurnedCentre(p, px, py);
+        }
+    }
+};
+
+// The centre of a particle that follows the system: its position through the world matrix.
+struct LocalCentre {
+    const matrix44& W;
+    void operator()(const CParticle& p, float& px, float& py) const {
+        const vector3& q = p.position;
+        px = W.m[0][0] * q.x + W.m[0][1] * q.y + W.m[0][2] * q.z + W.m[0][3];
+        py = W.m[1][0] * q.x + W.m[1][1] * q.y + W.m[1][2] * q.z + W.m[1][3];
+    }
+};
+
+struct SharedAxes {
+    Axes a;
+    Axes operator()(const CParticle&) const { return a; }
+};
+
+struct ParticleAxes {
+    float scaleX, scaleY;
+    Axes operator()(const CParticle& p) const { return AimedAxes(p, scaleX, scaleY); }
+};
+
+inline void SetVertex(eng::V3F_C4B_T2F& v, float x, float y, const eng::Color4B& c, float u,
+                      float t) {
     v.vertices.x = x;
     v.vertices.y = y;
     v.colors = c;
     v.texCoords.u = u;
     v.texCoords.v = t;
+}
+
+// Writes the quads of n particles; k scales the alpha. One loop per kind of centre and axes,
+// so nothing is decided per particle but what the particle itself changes.
+template <typename Centre, typename AxesOf>
+void WriteQuads(const CParticle* particles, int n, float k, Centre centre, AxesOf axesOf,
+                eng::V3F_C4B_T2F_Quad* quads) {
+    for (int i = 0; i < n; ++i) {
+        const CParticle& p = particles[i];
+        float px, py;
+        centre(p, px, py);
+        const Axes a = axesOf(p);
+        const float S = p.size;
+        const float rx = S * a.rx, ry = S * a.ry, ux = S * a.ux, uy = S * a.uy;
+
+        float tu[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // tl, bl, tr, br
+        float tv[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+        if (p.angle != 0.0f) {
+            const float ang = p.angle * 0.0174533f;
+            const float c = cosf(ang), s = sinf(ang);
+            for (int j = 0; j < 4; ++j) {
+                const float du = tu[j] - 0.5f, dv = tv[j] - 0.5f;
+                tu[j] = 0.5f + c * du - s * dv;
+                tv[j] = 0.5f + s * du + c * dv;
+            }
+        }
+        const eng::Color4B col(ChannelByte(p.color.r), ChannelByte(p.color.g),
+                               ChannelByte(p.color.b), ChannelByte(p.color.a * k));
+        eng::V3F_C4B_T2F_Quad& quad = quads[i];
+        SetVertex(quad.tl, px + ux - rx, py + uy - ry, col, tu[0], tv[0]);
+        SetVertex(quad.bl, px - rx - ux, py - ry - uy, col, tu[1], tv[1]);
+        SetVertex(quad.tr, px + rx + ux, py + ry + uy, col, tu[2], tv[2]);
+        SetVertex(quad.br, px + rx - ux, py + ry - uy, col, tu[3], tv[3]);
+    }
+}
+
+template <typename Centre>
+void WriteQuadsFrom(const CParticle* particles, int n, float k, Centre centre, int mode,
+                    const Axes& fixed, float scaleX, float scaleY, eng::V3F_C4B_T2F_Quad* quads) {
+    if (mode == PARTICLES_ORIENTATION_AIMED)
+        WriteQuads(particles, n, k, centre, ParticleAxes{scaleX, scaleY}, quads);
+    else
+        WriteQuads(particles, n, k, centre, SharedAxes{fixed}, quads);
 }
 
 }  // namespace
@@ -81,7 +185,6 @@ void AngleVectors(const vector3& angles, vector3* forward, vector3* right, vecto
 int CParticleSystem::FillQuads(eng::V3F_C4B_T2F_Quad* quads) {
     static_assert(kMaxParticles <= kParticleQuadsPerBuffer, "a ring slot holds a whole pool");
     const float k = material.GetTransparencyValue();
-    const matrix44 W = GetWorldMatrix();
     // A ring slot and the system's own block hold the whole pool (the pool is capped to it);
     // never write past them.
     const int n = numParticles < kMaxParticles ? numParticles : kMaxParticles;
@@ -89,57 +192,15 @@ int CParticleSystem::FillQuads(eng::V3F_C4B_T2F_Quad* quads) {
                              particlesOrientation <= PARTICLES_ORIENTATION_Z_AXIS
                          ? particlesOrientation
                          : PARTICLES_ORIENTATION_VIEW;
-    for (int i = 0; i < n; ++i) {
-        const CParticle& p = particles.items[i];
-        float px, py;
-        if (bParticlesInWorldSpace) {
-            const vector3 v = p.orientation * p.position;
-            px = v.x + p.origin.x;
-            py = v.y + p.origin.y;
-        } else {
-            const vector3& q = p.position;
-            px = W.m[0][0] * q.x + W.m[0][1] * q.y + W.m[0][2] * q.z + W.m[0][3];
-            py = W.m[1][0] * q.x + W.m[1][1] * q.y + W.m[1][2] * q.z + W.m[1][3];
-        }
-        Axes a;
-        switch (mode) {
-            case PARTICLES_ORIENTATION_AIMED:
-                a = AimedAxes(p, particleSizeScaleX, particleSizeScaleY);
-                break;
-            case PARTICLES_ORIENTATION_X_AXIS:
-                a = Axes{0.0f, 0.0f, 0.0f, 1.0f};
-                break;
-            case PARTICLES_ORIENTATION_Y_AXIS:
-                a = Axes{1.0f, 0.0f, 0.0f, 0.0f};
-                break;
-            case PARTICLES_ORIENTATION_Z_AXIS:
-                a = Axes{1.0f, 0.0f, 0.0f, 1.0f};
-                break;
-            default:
-                a = Axes{scaledRight.x, scaledRight.y, scaledUp.x, scaledUp.y};
-                break;
-        }
-        const float S = p.size;
-        const float rx = S * a.rx, ry = S * a.ry, ux = S * a.ux, uy = S * a.uy;
-
-        float tu[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // tl, bl, tr, br
-        float tv[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-        if (p.angle != 0.0f) {
-            const float ang = p.angle * 0.0174533f;
-            const float c = cosf(ang), s = sinf(ang);
-            for (int j = 0; j < 4; ++j) {
-                const float du = tu[j] - 0.5f, dv = tv[j] - 0.5f;
-                tu[j] = 0.5f + c * du - s * dv;
-                tv[j] = 0.5f + s * du + c * dv;
-            }
-        }
-        const eng::Color4B col(ChannelByte(p.color.r), ChannelByte(p.color.g),
-                               ChannelByte(p.color.b), ChannelByte(p.color.a * k));
-        eng::V3F_C4B_T2F_Quad& quad = quads[i];
-        SetVertex(quad.tl, px + ux - rx, py + uy - ry, col, tu[0], tv[0]);
-        SetVertex(quad.bl, px - rx - ux, py - ry - uy, col, tu[1], tv[1]);
-        SetVertex(quad.tr, px + rx + ux, py + ry + uy, col, tu[2], tv[2]);
-        SetVertex(quad.br, px + rx - ux, py + ry - uy, col, tu[3], tv[3]);
+    const Axes fixed = FixedAxes(mode, scaledRight, scaledUp);
+    const CParticle* p = particles.items;
+    if (bParticlesInWorldSpace) {
+        WriteQuadsFrom(p, n, k, WorldCentre{}, mode, fixed, particleSizeScaleX, particleSizeScaleY,
+                       quads);
+    } else {
+        const matrix44 W = GetWorldMatrix();
+        WriteQuadsFrom(p, n, k, LocalCentre{W}, mode, fixed, particleSizeScaleX, particleSizeScaleY,
+                       quads);
     }
     return n;
 }

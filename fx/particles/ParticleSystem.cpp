@@ -221,10 +221,29 @@ void CParticleSystem::Tick(float dt) {
 }
 
 void CParticleSystem::Step(float h) {
-    Expire(h);
-    TriggerAffectors(h);
-    ApplyMotion(h);
+    if (affectors.IsEmpty()) {
+        ExpireAndMove(h);  // nothing runs between the two: one pass over the pool
+    } else {
+        Expire(h);
+        TriggerAffectors(h);
+        ApplyMotion(h);
+    }
     if (!emissionStopped) TriggerEmitters(h);
+}
+
+void CParticleSystem::ExpireAndMove(float h) {
+    CParticle* p = particles.items;
+    int n = numParticles;
+    for (int i = 0; i < n;) {
+        if (p[i].timeToLive < h) {
+            if (i != --n) p[i] = p[n];  // the last one moved into slot i: look at it again
+        } else {
+            p[i].timeToLive -= h;
+            p[i].position += p[i].velocity * h;
+            ++i;
+        }
+    }
+    numParticles = n;
 }
 
 void CParticleSystem::FastForward(float total, float step) {
@@ -243,14 +262,16 @@ void CParticleSystem::FastForward(float total, float step) {
 
 void CParticleSystem::Expire(float h) {
     CParticle* p = particles.items;
-    for (int i = 0; i < numParticles;) {
+    int n = numParticles;
+    for (int i = 0; i < n;) {
         if (p[i].timeToLive < h) {
-            KillParticle(i);  // the last one moved into slot i: look at it again
+            if (i != --n) p[i] = p[n];  // the last one moved into slot i: look at it again
         } else {
             p[i].timeToLive -= h;
             ++i;
         }
     }
+    numParticles = n;
 }
 
 void CParticleSystem::TriggerAffectors(float h) {
@@ -260,7 +281,8 @@ void CParticleSystem::TriggerAffectors(float h) {
 
 void CParticleSystem::ApplyMotion(float h) {
     CParticle* p = particles.items;
-    for (int i = 0; i < numParticles; ++i) p[i].position += p[i].velocity * h;
+    const int n = numParticles;
+    for (int i = 0; i < n; ++i) p[i].position += p[i].velocity * h;
 }
 
 void CParticleSystem::TriggerEmitters(float h) {

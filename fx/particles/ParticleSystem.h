@@ -144,6 +144,8 @@ class CParticleSystem : public CVisualFXObject {
 
   private:
     void Step(float h);
+    // Expire(h) and ApplyMotion(h) in one pass, for a system without affectors.
+    void ExpireAndMove(float h);
     // Writes the live particles' quads into quads (room for kMaxParticles); returns the quads
     // written.
     int FillQuads(eng::V3F_C4B_T2F_Quad* quads);

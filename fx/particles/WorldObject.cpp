@@ -91,8 +91,30 @@ matrix44 CWorldObject::GetWorldMatrix() {
 }
 
 vector3 CWorldObject::GetPosition() {
-    const matrix44 W = GetWorldMatrix();
-    worldPosition = vector3(W.m[0][3], W.m[1][3], W.m[2][3]);
+    // Only the translation column of GetWorldMatrix() is needed: the column of a product is
+    // the left matrix times the right one's column, summed in the same order as
+    // matrix44::concatenate, so the result is the same to the bit at a quarter of the work
+    // (every affector asks for it every step).
+    UpdateObjectSpaceTransMatrix();
+    float col[4] = {objectMatrix.m[0][3], objectMatrix.m[1][3], objectMatrix.m[2][3],
+                    objectMatrix.m[3][3]};
+    auto apply = [&col](const matrix44& m) {
+        float out[4];
+        for (int r = 0; r < 4; ++r) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += m.m[r][k] * col[k];
+            out[r] = sum;
+        }
+        for (int r = 0; r < 4; ++r) col[r] = out[r];
+    };
+    CWorldObject* root = this;
+    for (int depth = 0; root->parent && depth < 64; ++depth) {
+        root = root->parent;
+        root->UpdateObjectSpaceTransMatrix();
+        apply(root->objectMatrix);
+    }
+    apply(Translation(root->position));
+    worldPosition = vector3(col[0], col[1], col[2]);
     return worldPosition;
 }
 

@@ -99,6 +99,31 @@ TEST(WorldObject, PositionGoesThroughTheParentChain) {
     EXPECT_NEAR(p.y, 10.0f, 1e-4f);
 }
 
+// The position is the translation column of the world matrix to the bit, whatever the chain:
+// three levels, each turned about all three axes and offset by awkward amounts.
+TEST(WorldObject, PositionIsTheWorldMatrixTranslation) {
+    CWorldObject a, b, c;
+    a.SetPosWorldSpace(vector3(384.3f, -512.7f, 3.1f));
+    a.SetRotObjectSpace(vector3(17.0f, 211.0f, 33.3f));
+    a.objectPosition = vector3(0.37f, 5.5f, -1.9f);
+    b.parent = &a;
+    b.parentPosition = vector3(-7.77f, 12.1f, 0.013f);
+    b.parentRotation.SetRotateXYZ(0.4f, -1.3f, 2.2f);
+    b.SetRotObjectSpace(vector3(95.0f, 1.5f, 300.0f));
+    b.objectPosition = vector3(3.3f, -0.1f, 9.0f);
+    c.parent = &b;
+    c.parentPosition = vector3(1e-3f, 61.29f, -8.5f);
+    c.SetRotObjectSpace(vector3(45.0f, 45.0f, 45.0f));
+    c.objectPosition = vector3(-2.2f, 0.7f, 4.4f);
+    for (CWorldObject* o : {&a, &b, &c}) {
+        const matrix44 W = o->GetWorldMatrix();
+        const vector3 p = o->GetPosition();
+        EXPECT_EQ(p.x, W.m[0][3]);
+        EXPECT_EQ(p.y, W.m[1][3]);
+        EXPECT_EQ(p.z, W.m[2][3]);
+    }
+}
+
 TEST(WorldObject, DisabledTickKeepsTheClockAndRestartResetsIt) {
     PauseProbe o;
     o.Tick(0.5f);

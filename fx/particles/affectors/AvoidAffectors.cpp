@@ -9,13 +9,19 @@
 using affector::kReadBack;
 using affector::Steer;
 
-void CParticleAvoidAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
-    stepMagnitude = magnitude * dt;
+namespace {
+
+template <typename Avoid>
+void AvoidEach(CParticleSystem* system, Avoid avoid) {
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
-    for (int i = 0; i < n; ++i) AvoidParticle(&p[i]);
+    for (int i = 0; i < n; ++i) avoid(&p[i]);
+}
+
+}  // namespace
+
+void CParticleAvoidAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (BeginStep(system, dt)) AvoidEach(system, [this](CParticle* p) { AvoidParticle(p); });
 }
 
 bool CParticleAvoidAffector::Load(CStoreBuffer& b) {
@@ -47,6 +53,11 @@ void CParticleAvoidAffector::SetProperties(CObjectProperties* props) {
 }
 
 // Plane avoid.
+
+void CPlaneAvoidAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (BeginStep(system, dt))
+        AvoidEach(system, [this](CParticle* p) { CPlaneAvoidAffector::AvoidParticle(p); });
+}
 
 void CPlaneAvoidAffector::AvoidParticle(CParticle* p) {
     const float d = direction.dot(p->position) - direction.dot(Centre());
@@ -82,6 +93,11 @@ CRectangleAvoidAffector::CRectangleAvoidAffector()
     SetMagnitude(500.0f);
     SetEpsilon(5.0f);
     SetLookAhead(10.0f);
+}
+
+void CRectangleAvoidAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (BeginStep(system, dt))
+        AvoidEach(system, [this](CParticle* p) { CRectangleAvoidAffector::AvoidParticle(p); });
 }
 
 void CRectangleAvoidAffector::AvoidParticle(CParticle* p) {
@@ -151,6 +167,11 @@ CSphereAvoidAffector::CSphereAvoidAffector()
     SetMagnitude(50.0f);
     SetEpsilon(2.0f);
     SetLookAhead(10.0f);
+}
+
+void CSphereAvoidAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (BeginStep(system, dt))
+        AvoidEach(system, [this](CParticle* p) { CSphereAvoidAffector::AvoidParticle(p); });
 }
 
 void CSphereAvoidAffector::AvoidParticle(CParticle* p) {

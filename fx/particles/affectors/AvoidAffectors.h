@@ -22,6 +22,8 @@ class CParticleAvoidAffector : public CParticleAffector {
     virtual float GetEpsilon() const { return epsilon; }
     virtual void SetLookAhead(float l) { lookAhead = l; }
     virtual float GetLookAhead() const { return lookAhead; }
+    // Steers one particle. The concrete avoids' own steps call their version directly, so it
+    // is inlined into the loop.
     virtual void AvoidParticle(CParticle* p) = 0;
 
     float magnitude = 5.0f;
@@ -33,6 +35,12 @@ class CParticleAvoidAffector : public CParticleAffector {
   protected:
     explicit CParticleAvoidAffector(int t) : CParticleAffector(t) {}
     vector3 Centre() const { return position + systemPosition; }
+    // The timing step and, when the affector acts, the step's magnitude.
+    bool BeginStep(CParticleSystem* system, float dt) {
+        if (!TimingStep(system, dt)) return false;
+        stepMagnitude = magnitude * dt;
+        return true;
+    }
 };
 
 // Steers everything nearer than `lookAhead` points in front of the plane, and everything
@@ -40,6 +48,7 @@ class CParticleAvoidAffector : public CParticleAffector {
 class CPlaneAvoidAffector : public CParticleAvoidAffector {
   public:
     CPlaneAvoidAffector() : CParticleAvoidAffector(PARTICLE_AFFECTOR_PLANE_AVOID) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void AvoidParticle(CParticle* p) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
@@ -61,6 +70,7 @@ class CPlaneAvoidAffector : public CParticleAvoidAffector {
 class CRectangleAvoidAffector : public CPlaneAvoidAffector {
   public:
     CRectangleAvoidAffector();
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void AvoidParticle(CParticle* p) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
@@ -78,6 +88,7 @@ class CRectangleAvoidAffector : public CPlaneAvoidAffector {
 class CSphereAvoidAffector : public CParticleAvoidAffector {
   public:
     CSphereAvoidAffector();
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void AvoidParticle(CParticle* p) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;

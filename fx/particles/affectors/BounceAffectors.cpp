@@ -10,19 +10,76 @@
 
 using affector::kReadBack;
 
+namespace {
+
+// The response with the affector's constants copied: the tangential part loses the friction
+// above the cutoff, the normal part is reversed and scaled by the resilience.
+struct Response {
+    float cutoffSquared, frictionFactor, resilience;
+    void operator()(vector3& v, const vector3& n) const {
+        const float vn = n.dot(v);
+        vector3 t = v - n * vn;
+        if (t.lensquared() > cutoffSquared) t *= frictionFactor;
+        v = t - n * (vn * resilience);
+    }
+};
+
+Response ResponseOf(const CParticleBounceAffector& a) {
+    return Response{a.cutoffSquared, a.frictionFactor, a.resilience};
+}
+
+// The bounce of one particle on copies of the shape's fields, so a step's loop works the
+// constants out once. The centre is the offset plus the system's position of the last step.
+auto BounceOf(const CPlaneBounceAffector& a) {
+    return [n = a.direction, k = a.position + a.systemPosition, h = a.lastStep,
+            respond = ResponseOf(a)](CParticle& p) {
+        float d0, d1;
+        if (shapegeom::CrossesPlane(n, k, p.position, p.position + p.velocity * h, d0, d1))
+            respond(p.velocity, n);
+    };
+}
+
+auto BounceOf(const CRectangleBounceAffector& a) {
+    return [n = a.direction, k = a.position + a.systemPosition, h = a.lastStep, size = a.rectSize,
+            respond = ResponseOf(a)](CParticle& p) {
+        float d0, d1;
+        if (!shapegeom::CrossesPlane(n, k, p.position, p.position + p.velocity * h, d0, d1)) return;
+        if (!shapegeom::HitsRectangle(n, k, p.position, p.velocity, d0, size)) return;
+        respond(p.velocity, n);
+    };
+}
+
+// Particles entering get the full response, particles inside moving towards the centre a
+// mirror reflection.
+auto BounceOf(const CSphereBounceAffector& a) {
+    return [c = a.position + a.systemPosition, r2 = a.radius * a.radius, h = a.lastStep,
+            respond = ResponseOf(a)](CParticle& p) {
+        if ((p.position + p.velocity * h - c).lensquared() > r2) return;
+        const vector3 rel = p.position - c;
+        const vector3 n = shapegeom::OutwardNormal(rel);
+        if (rel.lensquared() > r2) {
+            respond(p.velocity, n);  // entering from outside
+            return;
+        }
+        const float vn = n.dot(p.velocity);
+        if (vn < 0.0f) p.velocity = p.velocity - n * (2.0f * vn);  // mirror, stays inside
+    };
+}
+
+template <typename Bounce>
+void BounceEach(CParticleSystem* system, Bounce bounce) {
+    CParticle* p = system->GetParticles();
+    const int n = system->GetNumParticles();
+    for (int i = 0; i < n; ++i) bounce(p[i]);
+}
+
+}  // namespace
+
 void CParticleBounceAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) BounceParticle(&p[i]);
-}
-
-void CParticleBounceAffector::Respond(vector3& v, const vector3& n) const {
-    const float vn = n.dot(v);
-    vector3 t = v - n * vn;
-    if (t.lensquared() > cutoffSquared) t *= frictionFactor;
-    v = t - n * (vn * resilience);
 }
 
 bool CParticleBounceAffector::Load(CStoreBuffer& b) {
@@ -54,16 +111,11 @@ void CParticleBounceAffector::SetProperties(CObjectProperties* props) {
 
 // Plane bounce.
 
-bool CPlaneBounceAffector::Crosses(const CParticle* p, float& d0, float& d1) const {
-    return shapegeom::CrossesPlane(direction, Centre(), p->position,
-                                   p->position + p->velocity * lastStep, d0, d1);
+void CPlaneBounceAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt)) BounceEach(system, BounceOf(*this));
 }
 
-void CPlaneBounceAffector::BounceParticle(CParticle* p) {
-    float d0, d1;
-    if (!Crosses(p, d0, d1)) return;
-    Respond(p->velocity, direction);
-}
+void CPlaneBounceAffector::BounceParticle(CParticle* p) { BounceOf (*this)(*p); }
 
 bool CPlaneBounceAffector::Load(CStoreBuffer& b) {
     return CParticleBounceAffector::Load(b) && GetVec3(b, direction);
@@ -88,13 +140,11 @@ void CPlaneBounceAffector::SetProperties(CObjectProperties* props) {
 
 // Rectangle bounce.
 
-void CRectangleBounceAffector::BounceParticle(CParticle* p) {
-    float d0, d1;
-    if (!Crosses(p, d0, d1)) return;
-    if (!shapegeom::HitsRectangle(direction, Centre(), p->position, p->velocity, d0, rectSize))
-        return;
-    Respond(p->velocity, direction);
+void CRectangleBounceAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt)) BounceEach(system, BounceOf(*this));
 }
+
+void CRectangleBounceAffector::BounceParticle(CParticle* p) { BounceOf (*this)(*p); }
 
 bool CRectangleBounceAffector::Load(CStoreBuffer& b) {
     return CPlaneBounceAffector::Load(b) && affector::GetVec2(b, rectSize);
@@ -125,19 +175,11 @@ void CRectangleBounceAffector::SetProperties(CObjectProperties* props) {
 
 // Sphere bounce.
 
-void CSphereBounceAffector::BounceParticle(CParticle* p) {
-    const vector3 c = Centre();
-    const float r2 = radius * radius;
-    if ((p->position + p->velocity * lastStep - c).lensquared() > r2) return;
-    const vector3 rel = p->position - c;
-    const vector3 n = shapegeom::OutwardNormal(rel);
-    if (rel.lensquared() > r2) {
-        Respond(p->velocity, n);  // entering from outside
-        return;
-    }
-    const float vn = n.dot(p->velocity);
-    if (vn < 0.0f) p->velocity = p->velocity - n * (2.0f * vn);  // mirror, stays inside
+void CSphereBounceAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt)) BounceEach(system, BounceOf(*this));
 }
+
+void CSphereBounceAffector::BounceParticle(CParticle* p) { BounceOf (*this)(*p); }
 
 bool CSphereBounceAffector::Load(CStoreBuffer& b) {
     return CParticleBounceAffector::Load(b) && b.GetFloat(radius);

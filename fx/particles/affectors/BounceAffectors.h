@@ -29,6 +29,8 @@ class CParticleBounceAffector : public CParticleAffector {
         cutoffSquared = c * c;
     }
     virtual float GetCutoff() const { return cutoff; }
+    // Bounces one particle. The concrete bounces' own steps run the same arithmetic inlined,
+    // without a call per particle.
     virtual void BounceParticle(CParticle* p) = 0;
 
     float friction = 0.0f;
@@ -40,9 +42,6 @@ class CParticleBounceAffector : public CParticleAffector {
 
   protected:
     explicit CParticleBounceAffector(int t) : CParticleAffector(t) {}
-    vector3 Centre() const { return position + systemPosition; }
-    // v <- friction-reduced tangential part minus the resilient normal part.
-    void Respond(vector3& v, const vector3& n) const;
 };
 
 // The plane through the centre with normal `direction`; a particle that would cross it in
@@ -50,6 +49,7 @@ class CParticleBounceAffector : public CParticleAffector {
 class CPlaneBounceAffector : public CParticleBounceAffector {
   public:
     CPlaneBounceAffector() : CParticleBounceAffector(PARTICLE_AFFECTOR_PLANE_BOUNCE) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void BounceParticle(CParticle* p) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
@@ -65,8 +65,6 @@ class CPlaneBounceAffector : public CParticleBounceAffector {
 
   protected:
     explicit CPlaneBounceAffector(int t) : CParticleBounceAffector(t) {}
-    // True when the particle's path crosses the plane in this step; gives the two distances.
-    bool Crosses(const CParticle* p, float& d0, float& d1) const;
 };
 
 // The plane bounce limited to a rectangle measured along x (width) and z (depth) around the
@@ -74,6 +72,7 @@ class CPlaneBounceAffector : public CParticleBounceAffector {
 class CRectangleBounceAffector : public CPlaneBounceAffector {
   public:
     CRectangleBounceAffector() : CPlaneBounceAffector(PARTICLE_AFFECTOR_RECTANGLE_BOUNCE) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void BounceParticle(CParticle* p) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
@@ -92,6 +91,7 @@ class CRectangleBounceAffector : public CPlaneBounceAffector {
 class CSphereBounceAffector : public CParticleBounceAffector {
   public:
     CSphereBounceAffector() : CParticleBounceAffector(PARTICLE_AFFECTOR_SPHERE_BOUNCE) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void BounceParticle(CParticle* p) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;

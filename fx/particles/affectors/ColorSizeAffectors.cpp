@@ -10,23 +10,30 @@ using affector::ReadF;
 
 namespace {
 
-float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+// Two selects in a row, so the clamp compiles without branches; NaN passes as it is.
+float Clamp01(float v) {
+    const float low = v < 0.0f ? 0.0f : v;
+    return low > 1.0f ? 1.0f : low;
+}
 
 }  // namespace
 
 // Colour fader.
 
 void CColorFaderAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
+    // The step's changes in locals: the particle writes could alias the fields otherwise, and
+    // the fields would be read again for every particle.
+    const float dr = redAdjust * dt, dg = greenAdjust * dt, db = blueAdjust * dt,
+                da = alphaAdjust * dt;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
         color4& c = p[i].color;
-        c.r = Clamp01(c.r + redAdjust * dt);
-        c.g = Clamp01(c.g + greenAdjust * dt);
-        c.b = Clamp01(c.b + blueAdjust * dt);
-        c.a = Clamp01(c.a + alphaAdjust * dt);
+        c.r = Clamp01(c.r + dr);
+        c.g = Clamp01(c.g + dg);
+        c.b = Clamp01(c.b + db);
+        c.a = Clamp01(c.a + da);
     }
 }
 
@@ -61,17 +68,17 @@ void CColorFaderAffector::SetProperties(CObjectProperties* props) {
 // Target colour.
 
 void CTargetColorAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const float k = scale * dt;
+    const color4 t = targetColor;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
         color4& c = p[i].color;
-        c.r += (targetColor.r - c.r) * k;
-        c.g += (targetColor.g - c.g) * k;
-        c.b += (targetColor.b - c.b) * k;
-        c.a += (targetColor.a - c.a) * k;
+        c.r += (t.r - c.r) * k;
+        c.g += (t.g - c.g) * k;
+        c.b += (t.b - c.b) * k;
+        c.a += (t.a - c.a) * k;
     }
 }
 
@@ -100,16 +107,16 @@ void CTargetColorAffector::SetProperties(CObjectProperties* props) {
 // Size.
 
 void CParticleSizeAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
+    const float ds = sizeAdjust * dt, lo = minSize, hi = maxSize;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
-        float s = p[i].size + sizeAdjust * dt;
-        if (s < minSize)
-            s = minSize;
-        else if (s > maxSize)
-            s = maxSize;
+        float s = p[i].size + ds;
+        if (s < lo)
+            s = lo;
+        else if (s > hi)
+            s = hi;
         p[i].size = s;
     }
 }
@@ -150,8 +157,7 @@ void CParticleRotationAffector::InitParticle(CParticle* p) {
 }
 
 void CParticleRotationAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) p[i].angle += p[i].spin * dt;

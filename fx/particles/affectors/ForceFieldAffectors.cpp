@@ -15,15 +15,15 @@ using affector::ReadV3;
 // Linear force.
 
 void CLinearForceAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
+    const vector3 force = forceVector;
     if (forceApplication == ADD) {
-        const vector3 dv = forceVector * dt;
+        const vector3 dv = force * dt;
         for (int i = 0; i < n; ++i) p[i].velocity += dv;
     } else {
-        for (int i = 0; i < n; ++i) p[i].velocity = (p[i].velocity + forceVector) * 0.5f;
+        for (int i = 0; i < n; ++i) p[i].velocity = (p[i].velocity + force) * 0.5f;
     }
 }
 
@@ -52,22 +52,34 @@ void CLinearForceAffector::SetProperties(CObjectProperties* props) {
 
 // Orbit point and line.
 
-void COrbitPointAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+template <typename Pull>
+void COrbitPointAffector::PullEach(CParticleSystem* system, float dt, Pull pull) {
     const float m = magnitude * dt;
     const float maxR2 = maxRadius * maxRadius;
     const bool unlimited = IsUnlimited(maxR2);
+    const float eps = epsilon;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
-        const vector3 d = PullVector(p[i].position);
+        const vector3 d = pull(p[i].position);
         const float e = d.lensquared();
         if (!unlimited && !(e < maxR2)) continue;
-        const float divisor = sqrtf(e) + e + epsilon;
+        const float divisor = sqrtf(e) + e + eps;
         if (!affector::UsableDivisor(divisor)) continue;
         p[i].velocity += d * (m / divisor);
     }
+}
+
+void COrbitPointAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (!TimingStep(system, dt)) return;
+    PullEach(system, dt, [k = orbitCenter](const vector3& p) { return k - p; });
+}
+
+void COrbitLineAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (!TimingStep(system, dt)) return;
+    PullEach(system, dt, [k = orbitCenter, a = orbitAxis](const vector3& p) {
+        return shapegeom::PullToLine(p, k, a);
+    });
 }
 
 bool COrbitPointAffector::Load(CStoreBuffer& b) {
@@ -98,10 +110,6 @@ void COrbitPointAffector::SetProperties(CObjectProperties* props) {
     ReadF(props, "Orbit", "Epsilon", epsilon);
 }
 
-vector3 COrbitLineAffector::PullVector(const vector3& p) const {
-    return shapegeom::PullToLine(p, orbitCenter, orbitAxis);
-}
-
 bool COrbitLineAffector::Load(CStoreBuffer& b) {
     return COrbitPointAffector::Load(b) && GetVec3(b, orbitAxis);
 }
@@ -125,22 +133,23 @@ void COrbitLineAffector::SetProperties(CObjectProperties* props) {
 // Vortex.
 
 void CVortexAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const float m = magnitude * dt;
     const float maxR2 = maxRadius * maxRadius;
     const bool unlimited = IsUnlimited(maxR2);
-    const vector3& a = vortexAxis;
+    const vector3 a = vortexAxis, c = vortexCenter;
+    const float eps = epsilon;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
-        const vector3 d = p[i].position - vortexCenter;
+        const vector3 d = p[i].position - c;
         const float e = d.lensquared();
         if (!unlimited && !(e <= maxR2)) continue;  // inclusive here
-        const float L = sqrtf(e);
-        if (L == 0.0f) continue;                // at the centre: no direction to turn
-        const float theta = m / (e + epsilon);  // radians
-        p[i].position = vortexCenter + shapegeom::TurnAbout(a, d / L, theta) * L;
+        if (e == 0.0f) continue;                    // at the centre: no direction to turn
+        const float theta = m / (e + eps);          // radians
+        // The offset turned as a whole: the same point as turning its direction and scaling
+        // back to its distance.
+        p[i].position = c + shapegeom::TurnAbout(a, d, theta);
     }
 }
 
@@ -185,6 +194,7 @@ void CExplosionAffector::AffectParticles(CParticleSystem* system, float dt) {
         const float s = sharpness;
         const float g = 0.3989423f / s;  // 1 / sqrt(2 pi), over s
         const float m = magnitude * dt;
+        const float eps = epsilon;
         CParticle* p = system->GetParticles();
         const int n = system->GetNumParticles();
         for (int i = 0; i < n; ++i) {
@@ -193,7 +203,7 @@ void CExplosionAffector::AffectParticles(CParticleSystem* system, float dt) {
             const float L = sqrtf(e);
             if (L == 0.0f) continue;  // at the centre: no direction to push
             const float f = expf(-0.5f * (R - L) * (R - L) / (s * s));
-            p[i].velocity += d * (m * g * f / (L * (e + epsilon)));
+            p[i].velocity += d * (m * g * f / (L * (e + eps)));
         }
     }
     age += dt;

@@ -57,14 +57,16 @@ class COrbitPointAffector : public CParticleAffector {
 
   protected:
     explicit COrbitPointAffector(int t) : CParticleAffector(t) {}
-    // The vector from the particle to what pulls it.
-    virtual vector3 PullVector(const vector3& p) const { return orbitCenter - p; }
+    // The orbit step: pull(position) gives the vector from the particle to what pulls it.
+    template <typename Pull>
+    void PullEach(CParticleSystem* system, float dt, Pull pull);
 };
 
 // Pulls towards the nearest point of the line through `orbitCenter` along `orbitAxis`.
 class COrbitLineAffector : public COrbitPointAffector {
   public:
     COrbitLineAffector() : COrbitPointAffector(PARTICLE_AFFECTOR_ORBIT_LINE) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
     void GetProperties(CObjectProperties* props) override;
@@ -77,9 +79,6 @@ class COrbitLineAffector : public COrbitPointAffector {
     vector3 GetOrbitAxis() const { return orbitAxis; }
 
     vector3 orbitAxis{0.0f, 1.0f, 0.0f};
-
-  protected:
-    vector3 PullVector(const vector3& p) const override;
 };
 
 class CVortexAffector : public CParticleAffector {

@@ -36,8 +36,7 @@ void CInterParticleForceAffector::SetProperties(CObjectProperties* props) {
 }
 
 void CFollowParticleAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const float m = magnitude * dt;
     const float maxR2 = maxRadius * maxRadius;
     const bool unlimited = IsUnlimited(maxR2);
@@ -53,45 +52,54 @@ void CFollowParticleAffector::AffectParticles(CParticleSystem* system, float dt)
     }
 }
 
+// Each pair once, i before j. Nothing in the inner loop reads particle i's velocity, so its
+// pulls are summed in a local (in the same order) and stored once per i.
+
 void CParticleGravitateAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const float m = magnitude * dt;
     const float maxR2 = maxRadius * maxRadius;
     const bool unlimited = IsUnlimited(maxR2);
+    const float eps = epsilon;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
+        const vector3 pi = p[i].position;
+        vector3 vi = p[i].velocity;
         for (int j = i + 1; j < n; ++j) {
-            const vector3 d = p[j].position - p[i].position;
+            const vector3 d = p[j].position - pi;
             const float e = d.lensquared();
             if (!InReach(e, maxR2, unlimited)) continue;
             const float L = sqrtf(e);
             if (L == 0.0f) continue;
-            const vector3 pull = d * (m / (L * (e + epsilon)));
-            p[i].velocity += pull;
+            const vector3 pull = d * (m / (L * (e + eps)));
+            vi += pull;
             p[j].velocity -= pull;
         }
+        p[i].velocity = vi;
     }
 }
 
 void CMatchVelocityAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const float m = magnitude * dt;
     const float maxR2 = maxRadius * maxRadius;
     const bool unlimited = IsUnlimited(maxR2);
+    const float eps = epsilon;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
+        const vector3 pi = p[i].position;
+        vector3 vi = p[i].velocity;
         for (int j = i + 1; j < n; ++j) {
-            const float e = (p[j].position - p[i].position).lensquared();
+            const float e = (p[j].position - pi).lensquared();
             if (!InReach(e, maxR2, unlimited)) continue;
-            const float divisor = e + epsilon;
+            const float divisor = e + eps;
             if (!affector::UsableDivisor(divisor)) continue;
             const vector3 t = p[j].velocity * (m / divisor);
-            p[i].velocity += t;
+            vi += t;
             p[j].velocity -= t;
         }
+        p[i].velocity = vi;
     }
 }

@@ -10,13 +10,56 @@
 
 using affector::kReadBack;
 
+namespace {
+
+// Removes the particles whose inside(position) equals killInside. From the end, so the
+// particle moved into a freed slot has been tested already.
+template <typename Inside>
+void KillWhere(CParticleSystem* system, bool killInside, Inside inside) {
+    CParticle* p = system->GetParticles();
+    for (int i = system->GetNumParticles() - 1; i >= 0; --i)
+        if (inside(p[i].position) == killInside) system->KillParticle(i);
+}
+
+// The shape tests on copies of the shape's fields, so a step's loop works the constants out
+// once. The centre is the offset plus the system's position of the last step.
+auto TestOf(const CPlaneSinkAffector& a) {
+    return [n = a.direction, k = a.position + a.systemPosition](const vector3& p) {
+        return shapegeom::PlaneDistance(n, k, p) >= 0.0f;
+    };
+}
+
+auto TestOf(const CBoxSinkAffector& a) {
+    return [k = a.position + a.systemPosition, size = a.size](const vector3& p) {
+        return shapegeom::InsideBox(p, k, size);
+    };
+}
+
+auto TestOf(const CSphereSinkAffector& a) {
+    return [k = a.position + a.systemPosition, r = a.radius](const vector3& p) {
+        return shapegeom::InsideSphere(p, k, r);
+    };
+}
+
+}  // namespace
+
 void CParticleSinkAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
-    // From the end, so the particle moved into a freed slot has been tested already.
+    if (!TimingStep(system, dt)) return;
     CParticle* p = system->GetParticles();
     for (int i = system->GetNumParticles() - 1; i >= 0; --i)
         if (IsInside(&p[i]) == killInside) system->KillParticle(i);
+}
+
+void CPlaneSinkAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt)) KillWhere(system, killInside, TestOf(*this));
+}
+
+void CBoxSinkAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt)) KillWhere(system, killInside, TestOf(*this));
+}
+
+void CSphereSinkAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt)) KillWhere(system, killInside, TestOf(*this));
 }
 
 bool CParticleSinkAffector::Load(CStoreBuffer& b) {
@@ -41,9 +84,7 @@ void CParticleSinkAffector::SetProperties(CObjectProperties* props) {
 
 // Plane sink.
 
-bool CPlaneSinkAffector::IsInside(const CParticle* p) const {
-    return shapegeom::PlaneDistance(direction, Centre(), p->position) >= 0.0f;
-}
+bool CPlaneSinkAffector::IsInside(const CParticle* p) const { return TestOf(*this)(p->position); }
 
 bool CPlaneSinkAffector::Load(CStoreBuffer& b) {
     return CParticleSinkAffector::Load(b) && GetVec3(b, direction);
@@ -68,9 +109,7 @@ void CPlaneSinkAffector::SetProperties(CObjectProperties* props) {
 
 // Box sink.
 
-bool CBoxSinkAffector::IsInside(const CParticle* p) const {
-    return shapegeom::InsideBox(p->position, Centre(), size);
-}
+bool CBoxSinkAffector::IsInside(const CParticle* p) const { return TestOf(*this)(p->position); }
 
 bool CBoxSinkAffector::Load(CStoreBuffer& b) {
     return CParticleSinkAffector::Load(b) && GetVec3(b, size);
@@ -99,9 +138,7 @@ void CBoxSinkAffector::SetProperties(CObjectProperties* props) {
 
 // Sphere sink.
 
-bool CSphereSinkAffector::IsInside(const CParticle* p) const {
-    return shapegeom::InsideSphere(p->position, Centre(), radius);
-}
+bool CSphereSinkAffector::IsInside(const CParticle* p) const { return TestOf(*this)(p->position); }
 
 bool CSphereSinkAffector::Load(CStoreBuffer& b) {
     return CParticleSinkAffector::Load(b) && b.GetFloat(radius);

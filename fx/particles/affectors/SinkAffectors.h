@@ -18,6 +18,8 @@ class CParticleSinkAffector : public CParticleAffector {
     virtual void SetPosition(const vector3& p) { position = p; }
     virtual vector3 GetPosition() const { return position; }
     virtual void RenderObjectEd() {}
+    // True when the particle lies inside the shape. The concrete sinks' own steps test
+    // with the same arithmetic inlined, without a call per particle.
     virtual bool IsInside(const CParticle* p) const = 0;
 
     bool killInside = true;
@@ -32,6 +34,7 @@ class CParticleSinkAffector : public CParticleAffector {
 class CPlaneSinkAffector : public CParticleSinkAffector {
   public:
     CPlaneSinkAffector() : CParticleSinkAffector(PARTICLE_AFFECTOR_PLANE_SINK) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     bool IsInside(const CParticle* p) const override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
@@ -51,6 +54,7 @@ class CPlaneSinkAffector : public CParticleSinkAffector {
 class CBoxSinkAffector : public CParticleSinkAffector {
   public:
     CBoxSinkAffector() : CParticleSinkAffector(PARTICLE_AFFECTOR_BOX_SINK) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     bool IsInside(const CParticle* p) const override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;
@@ -68,6 +72,7 @@ class CBoxSinkAffector : public CParticleSinkAffector {
 class CSphereSinkAffector : public CParticleSinkAffector {
   public:
     CSphereSinkAffector() : CParticleSinkAffector(PARTICLE_AFFECTOR_SPHERE_SINK) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     bool IsInside(const CParticle* p) const override;
     bool Load(CStoreBuffer& buf) override;
     bool Save(CStoreBuffer& buf) override;

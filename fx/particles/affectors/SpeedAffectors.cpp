@@ -20,17 +20,17 @@ void ScaleTo(vector3& v, float s2, float to) { v *= to / sqrtf(s2); }
 // Speed limit.
 
 void CSpeedLimitAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
-    const float min2 = minSpeed * minSpeed, max2 = maxSpeed * maxSpeed;
+    if (!TimingStep(system, dt)) return;
+    const float lo = minSpeed, hi = maxSpeed;
+    const float min2 = lo * lo, max2 = hi * hi;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
         const float s2 = p[i].velocity.lensquared();
         if (s2 < min2 && s2 != 0.0f)
-            ScaleTo(p[i].velocity, s2, minSpeed);
+            ScaleTo(p[i].velocity, s2, lo);
         else if (s2 > max2)
-            ScaleTo(p[i].velocity, s2, maxSpeed);
+            ScaleTo(p[i].velocity, s2, hi);
     }
 }
 
@@ -51,12 +51,12 @@ void CSpeedLimitAffector::SetProperties(CObjectProperties* props) {
 // Target velocity.
 
 void CTargetVelocityAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const float k = scale * dt;
+    const vector3 t = targetVelocity;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
-    for (int i = 0; i < n; ++i) p[i].velocity += (targetVelocity - p[i].velocity) * k;
+    for (int i = 0; i < n; ++i) p[i].velocity += (t - p[i].velocity) * k;
 }
 
 bool CTargetVelocityAffector::Load(CStoreBuffer& b) {
@@ -84,16 +84,16 @@ void CTargetVelocityAffector::SetProperties(CObjectProperties* props) {
 // Damp velocity.
 
 void CDampVelocityAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+    if (!TimingStep(system, dt)) return;
     const vector3 f(1.0f - (1.0f - damping.x) * dt, 1.0f - (1.0f - damping.y) * dt,
                     1.0f - (1.0f - damping.z) * dt);
+    const float low2 = lowCutoffSquared, high2 = highCutoffSquared;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
         vector3& v = p[i].velocity;
         const float s2 = v.lensquared();
-        if (s2 < lowCutoffSquared || s2 > highCutoffSquared) continue;
+        if (s2 < low2 || s2 > high2) continue;
         v.x *= f.x;
         v.y *= f.y;
         v.z *= f.z;
@@ -136,20 +136,20 @@ void CDampVelocityAffector::SetProperties(CObjectProperties* props) {
 // Particle speed.
 
 void CParticleSpeedAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
-    const float min2 = minSpeed * minSpeed, max2 = maxSpeed * maxSpeed;
+    if (!TimingStep(system, dt)) return;
+    const float lo = minSpeed, hi = maxSpeed, ds = speedAdjust * dt;
+    const float min2 = lo * lo, max2 = hi * hi;
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
     for (int i = 0; i < n; ++i) {
         const float s2 = p[i].velocity.lensquared();
         if (s2 == 0.0f) continue;  // at rest: no direction to speed up along
         if (s2 < min2)
-            ScaleTo(p[i].velocity, s2, minSpeed);
+            ScaleTo(p[i].velocity, s2, lo);
         else if (s2 > max2)
-            ScaleTo(p[i].velocity, s2, maxSpeed);
+            ScaleTo(p[i].velocity, s2, hi);
         else
-            ScaleTo(p[i].velocity, s2, sqrtf(s2) + speedAdjust * dt);
+            ScaleTo(p[i].velocity, s2, sqrtf(s2) + ds);
     }
 }
 
