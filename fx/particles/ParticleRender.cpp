@@ -13,12 +13,11 @@
 
 namespace {
 
-// One colour channel 0-1 as a byte; values outside saturate (NaN gives 0). Written as two
-// selects, so it compiles to a clamp without branches.
-inline GLubyte ChannelByte(float v) {
-    float s = v * 255.0f;
-    s = s > 0.0f ? s : 0.0f;
-    s = s < 255.0f ? s : 255.0f;
+// One colour channel 0-1 as a byte; values outside saturate (NaN gives 0).
+GLubyte ChannelByte(float v) {
+    const float s = v * 255.0f;
+    if (!(s > 0.0f)) return 0;
+    if (s >= 255.0f) return 255;
     return static_cast<GLubyte>(s);
 }
 
@@ -73,8 +72,7 @@ struct WorldCentre {
     void operator()(const CParticle& p, float& px, float& py) const {
         // Compared as bytes: one test instead of four float compares (a -0 component takes
         // the turn, which gives the same centre).
-        static const quaternion identity(1.0f, 0.0f, 0.0f, 0.0f);
-        if (std::memcmp(&p.orientation, &identity, sizeof(quaternion)) == 0) {
+        if (std::memcmp(&p.orientation, &quaternion::IDENTITY, sizeof(quaternion)) == 0) {
             px = p.position.x + p.origin.x;
             py = p.position.y + p.origin.y;
         } else {

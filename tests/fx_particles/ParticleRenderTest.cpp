@@ -259,11 +259,17 @@ TEST_F(ParticleRender, ObjectSpaceParticlesFollowTheSystem) {
 TEST_F(ParticleRender, WorldSpaceParticlesKeepTheirEmissionFrame) {
     CParticle& p = Add(10.0f, 0.0f);
     p.origin = vector3(5.0f, 5.0f, 0.0f);
-    p.orientation.SetRotateZ(3.14159265f);                // half a turn
+    p.orientation.SetRotateZ(3.14159265f);  // half a turn
+    // Emitted before and after the turn, in one draw.
+    Add(10.0f, 0.0f).origin = vector3(5.0f, 5.0f, 0.0f);
+    Add(3.0f, 4.0f).orientation.SetRotateZ(3.14159265f / 2.0f);  // x onto y
     ps_.SetPosWorldSpace(vector3(500.0f, 500.0f, 0.0f));  // moving the system later: no effect
     ps_.Render(node_, &renderer_, eng::Mat4(), 0);
-    const Quad& q = Draw().snapshot[0];
-    ExpectCorner(q.tl, -5.0f - 1.0f, 5.0f + 1.0f);
+    const eng::RenderRecord& r = Draw();
+    ASSERT_EQ(r.snapshot.size(), 3u);
+    ExpectCorner(r.snapshot[0].tl, -5.0f - 1.0f, 5.0f + 1.0f);
+    ExpectCorner(r.snapshot[1].tl, 15.0f - 1.0f, 5.0f + 1.0f);
+    ExpectCorner(r.snapshot[2].tl, -4.0f - 1.0f, 3.0f + 1.0f);
 }
 
 // The direct GL form, against a recording stand-in of the raw calls.

@@ -145,6 +145,28 @@ TEST(ParticleSystem, ExpiryAtTheStepBoundary) {
     EXPECT_EQ(ps.GetNumParticles(), 1);
 }
 
+// Without affectors the step expires and moves in one pass: the particle copied into a dead
+// one's slot still moves exactly once.
+TEST(ParticleSystem, StepWithoutAffectorsMovesEverySurvivorOnce) {
+    CParticleSystem ps;
+    ASSERT_TRUE(ps.SetMaxParticles(10, true));
+    ps.numParticles = 3;
+    CParticle* p = ps.GetParticles();
+    p[0].timeToLive = 0.05f;
+    p[1].timeToLive = 1.0f;
+    p[1].velocity = vector3(1.0f, 2.0f, 3.0f);
+    p[2].timeToLive = 2.0f;
+    p[2].velocity = vector3(10.0f, 0.0f, 0.0f);
+    ps.Tick(0.1f);
+    ASSERT_EQ(ps.GetNumParticles(), 2);
+    EXPECT_FLOAT_EQ(p[0].position.x, 1.0f);  // the last one, in the dead one's slot
+    EXPECT_FLOAT_EQ(p[0].timeToLive, 1.9f);
+    EXPECT_FLOAT_EQ(p[1].position.x, 0.1f);
+    EXPECT_FLOAT_EQ(p[1].position.y, 0.2f);
+    EXPECT_FLOAT_EQ(p[1].position.z, 0.3f);
+    EXPECT_FLOAT_EQ(p[1].timeToLive, 0.9f);
+}
+
 TEST(ParticleSystem, ParticlesOfOneStepAreSpreadAlongTheirPaths) {
     CParticleSystem ps;
     ASSERT_TRUE(ps.SetMaxParticles(10, true));

@@ -7,12 +7,20 @@
 
 using affector::kReadBack;
 
-void CParticleRandomAffector::AffectParticles(CParticleSystem* system, float dt) {
-    CParticleAffector::AffectParticles(system, dt);
-    if (!enabled || !system) return;
+namespace {
+
+template <typename Affect>
+void AffectEach(CParticleSystem* system, Affect affect) {
     CParticle* p = system->GetParticles();
     const int n = system->GetNumParticles();
-    for (int i = 0; i < n; ++i) RandomAffectParticle(&p[i]);
+    for (int i = 0; i < n; ++i) affect(&p[i]);
+}
+
+}  // namespace
+
+void CParticleRandomAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt))
+        AffectEach(system, [this](CParticle* p) { RandomAffectParticle(p); });
 }
 
 void CParticleRandomAffector::SetRandomSpace(int space) {
@@ -103,16 +111,33 @@ void CParticleRandomAffector::SetProperties(CObjectProperties* props) {
     affector::ReadV3(props, "RandomSpace", "P2", p2);
 }
 
+void CRandomDisplaceAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt))
+        AffectEach(system,
+                   [this](CParticle* p) { CRandomDisplaceAffector::RandomAffectParticle(p); });
+}
+
 void CRandomDisplaceAffector::RandomAffectParticle(CParticle* p) {
     vector3 rv;
     GenerateRandomVector(rv);
     p->position += rv * lastStep;
 }
 
+void CRandomAccelAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt))
+        AffectEach(system, [this](CParticle* p) { CRandomAccelAffector::RandomAffectParticle(p); });
+}
+
 void CRandomAccelAffector::RandomAffectParticle(CParticle* p) {
     vector3 rv;
     GenerateRandomVector(rv);
     p->velocity += rv * lastStep;
+}
+
+void CRandomVelocityAffector::AffectParticles(CParticleSystem* system, float dt) {
+    if (TimingStep(system, dt))
+        AffectEach(system,
+                   [this](CParticle* p) { CRandomVelocityAffector::RandomAffectParticle(p); });
 }
 
 void CRandomVelocityAffector::RandomAffectParticle(CParticle* p) {
@@ -127,7 +152,8 @@ void CJetAffector::AffectParticles(CParticleSystem* system, float dt) {
     stepMagnitude = magnitude * dt;
     maxRadiusSquared = maxRadius * maxRadius;
     worldCenter = jetCenter + (system ? system->GetPosition() : vector3());
-    CParticleRandomAffector::AffectParticles(system, dt);
+    if (TimingStep(system, dt))
+        AffectEach(system, [this](CParticle* p) { CJetAffector::RandomAffectParticle(p); });
 }
 
 void CJetAffector::RandomAffectParticle(CParticle* p) {

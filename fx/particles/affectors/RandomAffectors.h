@@ -17,6 +17,8 @@ class CParticleRandomAffector : public CParticleAffector {
     }
     void GetProperties(CObjectProperties* props) override;
     void SetProperties(CObjectProperties* props) override;
+    // Changes one particle. The concrete affectors' own steps call their version directly,
+    // so it is inlined into the loop.
     virtual void RandomAffectParticle(CParticle* p) = 0;
 
     // Stores the space; 0-3 also reset both points to that space's defaults.
@@ -41,6 +43,7 @@ class CParticleRandomAffector : public CParticleAffector {
 class CRandomDisplaceAffector : public CParticleRandomAffector {
   public:
     CRandomDisplaceAffector() : CParticleRandomAffector(PARTICLE_AFFECTOR_RANDOM_DISPLACE) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void RandomAffectParticle(CParticle* p) override;
 };
 
@@ -48,6 +51,7 @@ class CRandomDisplaceAffector : public CParticleRandomAffector {
 class CRandomAccelAffector : public CParticleRandomAffector {
   public:
     CRandomAccelAffector() : CParticleRandomAffector(PARTICLE_AFFECTOR_RANDOM_ACCEL) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void RandomAffectParticle(CParticle* p) override;
 };
 
@@ -55,6 +59,7 @@ class CRandomAccelAffector : public CParticleRandomAffector {
 class CRandomVelocityAffector : public CParticleRandomAffector {
   public:
     CRandomVelocityAffector() : CParticleRandomAffector(PARTICLE_AFFECTOR_RANDOM_VELOCITY) {}
+    void AffectParticles(CParticleSystem* system, float dt) override;
     void RandomAffectParticle(CParticle* p) override;
 };
 
