@@ -26,6 +26,23 @@ void ForEach(const CNodeList& list, F f) {
     }
 }
 
+// Expires the first n particles of the pool by h seconds and, with kMove, moves each survivor
+// along its velocity over h; returns the live count. A dead particle's slot takes the last
+// live one, which is looked at in its turn.
+template <bool kMove>
+int ExpirePool(CParticle* p, int n, float h) {
+    for (int i = 0; i < n;) {
+        if (p[i].timeToLive < h) {
+            if (i != --n) p[i] = p[n];
+        } else {
+            p[i].timeToLive -= h;
+            if (kMove) p[i].position += p[i].velocity * h;
+            ++i;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 CParticleSystem::CParticleSystem() {
@@ -232,18 +249,7 @@ void CParticleSystem::Step(float h) {
 }
 
 void CParticleSystem::ExpireAndMove(float h) {
-    CParticle* p = particles.items;
-    int n = numParticles;
-    for (int i = 0; i < n;) {
-        if (p[i].timeToLive < h) {
-            if (i != --n) p[i] = p[n];  // the last one moved into slot i: look at it again
-        } else {
-            p[i].timeToLive -= h;
-            p[i].position += p[i].velocity * h;
-            ++i;
-        }
-    }
-    numParticles = n;
+    numParticles = ExpirePool<true>(particles.items, numParticles, h);
 }
 
 void CParticleSystem::FastForward(float total, float step) {
@@ -261,17 +267,7 @@ void CParticleSystem::FastForward(float total, float step) {
 }
 
 void CParticleSystem::Expire(float h) {
-    CParticle* p = particles.items;
-    int n = numParticles;
-    for (int i = 0; i < n;) {
-        if (p[i].timeToLive < h) {
-            if (i != --n) p[i] = p[n];  // the last one moved into slot i: look at it again
-        } else {
-            p[i].timeToLive -= h;
-            ++i;
-        }
-    }
-    numParticles = n;
+    numParticles = ExpirePool<false>(particles.items, numParticles, h);
 }
 
 void CParticleSystem::TriggerAffectors(float h) {
