@@ -1,6 +1,7 @@
 #include "platform/input/EventDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/input/EventListener.h"
 #include "platform/input/Touch.h"
@@ -264,6 +265,20 @@ void EventDispatcher::dispatchTouch(int code, int id, const Vec2& point) {
     }
     --dispatching_;
     touch->release();
+}
+
+void EventDispatcher::cancelAllTouches() {
+    std::vector<std::pair<int, Vec2>> open;
+    open.reserve(touches_.size());
+    for (const Touch* t : touches_) open.emplace_back(t->getID(), t->getLocation());
+    for (const auto& touch : open) dispatchTouch(kCancelled, touch.first, touch.second);
+    // What the dispatch did not end (input switched off, or touches begun by a callback on
+    // the way) goes without calls, claims first so that none points at a released touch.
+    for (EventListener* base : listeners_)
+        if (base->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+            static_cast<EventListenerTouchOneByOne*>(base)->claimed_.clear();
+    for (Touch* t : touches_) t->release();
+    touches_.clear();
 }
 
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& point) {

@@ -52,6 +52,9 @@ class EventDispatcher {
     void dispatchKeyReleased(KeyCode key);
     // Touches currently down.
     std::size_t getActiveTouchCount() const { return touches_.size(); }
+    // Ends every touch still down as cancelled (the listeners that claimed one hear
+    // onTouchCancelled), so that none stays down or claimed; the director's end() calls it.
+    void cancelAllTouches();
 
   private:
     // Fills `out` with the live listeners of the type in dispatch order, retained.

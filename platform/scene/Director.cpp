@@ -106,6 +106,8 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::end() {
+    // Touches still down end while their listeners and scene are there to hear it.
+    eventDispatcher_.cancelAllTouches();
     if (nextScene_) {
         Scene* next = nextScene_;
         nextScene_ = nullptr;
@@ -144,6 +146,8 @@ void Director::reset() {
     animationInterval_ = 1.0 / 60.0;
     contentScaleFactor_ = 1.0f;
     scheduler_.setTimeScale(1.0f);
+    renderer_.setClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    renderer_.useDirectorProjection();
     frameSize_ = Size(768.0f, 1024.0f);
     designSize_ = Size(768.0f, 1024.0f);
     policy_ = ResolutionPolicy::UNKNOWN;

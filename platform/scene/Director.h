@@ -69,10 +69,12 @@ class Director {
     unsigned int getTotalFrames() const { return totalFrames_; }
     float getDeltaTime() const { return deltaTime_; }
 
-    // Ends the running scene and clears every schedule, action, listener and the pool, so a
-    // fresh run (or test) starts clean. The window geometry is kept.
+    // Cancels the touches still down, ends the running scene and clears every schedule,
+    // action, listener and the pool, so a fresh run (or test) starts clean. The window
+    // geometry is kept.
     void end();
-    // end(), then the window geometry, content scale and intervals back to defaults.
+    // end(), then the window geometry, content scale, intervals, the renderer's clear colour
+    // (black) and projection (the director's) back to defaults.
     void reset();
 
     // ---- Window geometry.

@@ -12,10 +12,15 @@ struct FakeGL {
     static GLuint next;
     static std::vector<GLsizeiptr> subDataSizes;
     static std::vector<GLsizeiptr> dataSizes;
+    static int binds;
+    static int attribs;
     static void genBuffers(GLsizei n, GLuint* b) {
         for (GLsizei i = 0; i < n; ++i) b[i] = ++next;
     }
-    static void bindBuffer(GLenum, GLuint) {}
+    static void bindBuffer(GLenum, GLuint) { ++binds; }
+    static void vertexAttribPointer(GLuint, GLint, GLenum, GLboolean, GLsizei, const void*) {
+        ++attribs;
+    }
     static void bufferData(GLenum, GLsizeiptr size, const void*, GLenum) {
         dataSizes.push_back(size);
     }
@@ -24,6 +29,8 @@ struct FakeGL {
     }
 };
 GLuint FakeGL::next = 0;
+int FakeGL::binds = 0;
+int FakeGL::attribs = 0;
 std::vector<GLsizeiptr> FakeGL::subDataSizes;
 std::vector<GLsizeiptr> FakeGL::dataSizes;
 
@@ -35,9 +42,14 @@ class ParticleBuffers : public ::testing::Test {
         fake.bindBuffer = FakeGL::bindBuffer;
         fake.bufferData = FakeGL::bufferData;
         fake.bufferSubData = FakeGL::bufferSubData;
+        fake.vertexAttribPointer = FakeGL::vertexAttribPointer;
         eng::gl::setApi(fake);
+        FakeGL::binds = FakeGL::attribs = 0;
         FakeGL::subDataSizes.clear();
         FakeGL::dataSizes.clear();
+        // Names made by an earlier test (in a real context) would keep the ring from
+        // making its buffers in the fake.
+        for (auto& pair : g_pBuffersVBO) pair[0] = pair[1] = 0;
         g_iCurBuffer = -1;
     }
     void TearDown() override {
@@ -86,11 +98,22 @@ TEST_F(ParticleBuffers, UploadsNQuadsAndNeverPastTheSlot) {
     EXPECT_EQ(GetParticleQuad(1000), g_pQuads[0] + 199);
 }
 
-TEST(ParticleBuffersNoGL, UploadWithoutBuffersDoesNothing) {
-    for (auto& pair : g_pBuffersVBO) pair[0] = pair[1] = 0;
-    MapParticleBufferData(10);  // no GL call without buffers (no context here)
+// Before the buffers are made, uploads and binds reach no GL call at all; once made, the
+// same calls upload and bind.
+TEST_F(ParticleBuffers, WithoutBuffersUploadAndBindCallNoGL) {
+    MapParticleBufferData(10);
     BindParticleBuffers();
-    SUCCEED();
+    EXPECT_EQ(FakeGL::binds, 0);
+    EXPECT_EQ(FakeGL::attribs, 0);
+    EXPECT_TRUE(FakeGL::subDataSizes.empty());
+
+    InitParticleBuffers();
+    FakeGL::binds = 0;
+    MapParticleBufferData(10);
+    BindParticleBuffers();
+    EXPECT_EQ(FakeGL::subDataSizes, (std::vector<GLsizeiptr>{960}));
+    EXPECT_EQ(FakeGL::binds, 4);  // upload: bind and unbind; then vertex and index buffers
+    EXPECT_EQ(FakeGL::attribs, 3);
 }
 
 }  // namespace

@@ -301,6 +301,9 @@ TEST_F(ParticleRender, DirectFormDrawsSixIndicesPerParticle) {
     fake.vertexAttribPointer = DrawLog::attrib;
     fake.depthMask = DrawLog::mask;
     eng::gl::setApi(fake);
+    DrawLog::counts.clear();
+    for (auto& pair : g_pBuffersVBO) pair[0] = pair[1] = 0;  // made again in the fake
+    g_iCurBuffer = -1;
     InitParticleBuffers();
     for (int i = 0; i < 7; ++i) Add(0, 0);
     static_cast<CWorldObject&>(ps_).Render();

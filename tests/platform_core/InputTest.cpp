@@ -132,6 +132,29 @@ TEST_F(CoreInputTest, ListenersOfNodesNotRunningAreSkipped) {
     EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
 }
 
+// A reset (or the end of a run) leaves no touch down: the claimers hear a cancel, and a
+// touch that no dispatch can end any more (input switched off) goes without calls.
+TEST_F(CoreInputTest, AResetCancelsTheTouchesStillDown) {
+    touchLayer("back", 0, true, true);
+    dispatcher()->dispatchTouchBegan(1, {10, 10});
+    dispatcher()->dispatchTouchBegan(2, {20, 10});
+    EXPECT_EQ(take(), (Log{"back.began1", "back.began2"}));
+    director().reset();
+    EXPECT_EQ(take(), (Log{"back.cancelled", "back.cancelled"}));
+    EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
+
+    scene = Scene::create();
+    director().runWithScene(scene);
+    frames(1);
+    touchLayer("next", 0, true, true);
+    dispatcher()->dispatchTouchBegan(3, {0, 0});
+    dispatcher()->setEnabled(false);
+    director().reset();
+    dispatcher()->setEnabled(true);
+    EXPECT_EQ(take(), (Log{"next.began3"}));
+    EXPECT_EQ(dispatcher()->getActiveTouchCount(), 0u);
+}
+
 TEST_F(CoreInputTest, TouchLocationsAndIdentity) {
     std::vector<Touch*> seen;
     Vec2 start, prev, delta;

@@ -237,6 +237,7 @@ TEST_F(GLDraw, RawBufferPathThroughTheShimDrawsIndexedQuads) {
 int fakeDraws = 0;
 
 TEST(GLShim, ATestTableReplacesTheRealCallsAndCanBeRestored) {
+    fakeDraws = 0;
     eng::gl::GLApi fake = eng::gl::realApi();
     fake.drawElements = [](GLenum, GLsizei count, GLenum, const void*) { fakeDraws += count; };
     eng::gl::setApi(fake);

@@ -53,6 +53,21 @@ TEST_F(RunLoopGL, FrameSizeDrivesTheDirectorAndTheFramebuffer) {
     EXPECT_RGBA_NEAR(pixelAt(150, 125), 0, 0, 0, 255);
 }
 
+// The clear colour is the renderer's and the renderer is the director's: a reset brings
+// back black, so a test or run after one does not start on the last one's background.
+TEST_F(RunLoopGL, AResetBringsBackTheBlackBackground) {
+    Director& d = Director::getInstance();
+    d.getRenderer()->setClearColor(1.0f, 0.0f, 0.0f, 1.0f);
+    d.runWithScene(eng::Scene::create());
+    eng::runFrames(view_, 1);
+    EXPECT_RGBA_NEAR(pixelAt(10, 10), 255, 0, 0, 255);
+    d.reset();
+    view_->attachToDirector();
+    d.runWithScene(eng::Scene::create());
+    eng::runFrames(view_, 1);
+    EXPECT_RGBA_NEAR(pixelAt(10, 10), 0, 0, 0, 255);
+}
+
 TEST_F(RunLoopGL, DesignResolutionReadsBackThroughTheView) {
     view_->setDesignResolutionSize(640, 960, eng::ResolutionPolicy::SHOW_ALL);
     EXPECT_EQ(view_->getDesignResolutionSize(), eng::Size(640, 960));
