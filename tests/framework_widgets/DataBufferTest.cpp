@@ -1,5 +1,4 @@
-// The data buffer: the same bytes as the engine's store buffer, hand-computed encodings and
-// the standard-string reads.
+// The data buffer: hand-computed encodings and growth, and the standard-string reads.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +6,6 @@
 #include <vector>
 
 #include "framework/data/DataBuffer.h"
-#include "fx/core/StoreBuffer.h"
 
 namespace {
 
@@ -15,41 +13,48 @@ std::vector<unsigned char> bytesOf(const unsigned char* data, int length) {
     return std::vector<unsigned char>(data, data + length);
 }
 
-// The same stores on any buffer type.
-template <class Buffer>
-void storeSample(Buffer& b) {
-    b.StoreByte(0xAB);
-    b.StoreChar('z');
-    b.StoreBool(true);
-    b.StoreShort(-2);
-    b.StoreUShort(0x1234);
-    b.StoreLong(-123456789);
-    b.StoreULong(0xDEADBEEFu);
-    b.StoreLong64(0x0102030405060708LL);
-    b.StoreFloat(1.5f);
-    b.StoreDouble(-0.25);
-    b.StoreString("abc");
-    b.StoreStringLine("line");
-    const unsigned char raw[3] = {9, 8, 7};
-    b.StoreBuffer(raw, 3);
-}
-
-TEST(DataBuffer, SameStoresGiveTheEngineBuffersBytesLengthAndCapacity) {
+TEST(DataBuffer, EveryStoreAppendsItsBytesAndTheBlockDoubles) {
     DataBuffer d;
-    CStoreBuffer s;
-    storeSample(d);
-    storeSample(s);
-    EXPECT_EQ(d.length, s.length);
-    EXPECT_EQ(d.capacity, s.capacity);
-    EXPECT_EQ(bytesOf(d.data, d.length), bytesOf(s.data, s.length));
+    d.StoreByte(0xAB);
+    d.StoreChar('z');
+    d.StoreBool(true);
+    d.StoreShort(-2);
+    d.StoreUShort(0x1234);
+    d.StoreLong(-123456789);
+    d.StoreULong(0xDEADBEEFu);
+    d.StoreLong64(0x0102030405060708LL);
+    d.StoreFloat(1.5f);
+    d.StoreDouble(-0.25);
+    d.StoreString("abc");
+    d.StoreStringLine("line");
+    const unsigned char raw[3] = {9, 8, 7};
+    d.StoreBuffer(raw, 3);
+    const std::vector<unsigned char> expected = {
+        0xAB,                                            // byte
+        'z',                                             // char
+        0x01,                                            // bool
+        0xFE, 0xFF,                                      // short -2
+        0x34, 0x12,                                      // unsigned short
+        0xEB, 0x32, 0xA4, 0xF8,                          // long -123456789 = 0xF8A432EB
+        0xEF, 0xBE, 0xAD, 0xDE,                          // unsigned long
+        0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01,  // 64-bit long
+        0x00, 0x00, 0xC0, 0x3F,                          // float 1.5 = 0x3FC00000
+        0,    0,    0,    0,    0,    0,    0xD0, 0xBF,  // double -0.25 = 0xBFD0...
+        'a',  'b',  'c',  0x00,                          // text
+        'l',  'i',  'n',  'e',  0x0A,                    // line
+        9,    8,    7,                                   // raw bytes
+    };
+    EXPECT_EQ(bytesOf(d.data, d.length), expected);
+    EXPECT_EQ(d.capacity, 64);  // 47 bytes in a block that doubled from 2
     EXPECT_EQ(d.growthFactor, 2.0f);
-    // The growth, step by step: 2, 4, 8, ... or the size needed.
+
+    // Byte by byte the block is the smallest power of two that holds the bytes (2 at least).
     DataBuffer g;
-    CStoreBuffer h;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 1; i <= 40; ++i) {
         g.StoreByte(static_cast<unsigned char>(i));
-        h.StoreByte(static_cast<unsigned char>(i));
-        ASSERT_EQ(g.capacity, h.capacity) << i;
+        int power = 2;
+        while (power < i) power *= 2;
+        ASSERT_EQ(g.capacity, power) << i << " bytes";
     }
     EXPECT_EQ(g.capacity, 64);
     EXPECT_TRUE(g.Refit());

@@ -1,7 +1,6 @@
-// The framework math and keyframe curve against their effects-engine twins and hand-computed
-// values.
+// The framework math and keyframe curve (the effects engine's types under the framework's
+// names) against hand-computed values.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstring>
@@ -49,61 +48,50 @@ TEST(FrameworkMath, SlerpHalfwayBetweenRotationsIsTheHalfAngle) {
     EXPECT_NEAR(q.x, 0.0, 1e-7);
 }
 
-// Fills both curves with the same keys.
-void addKeys(CIpol& c, Ipol& f, int n, int dim, bool equalTimes) {
-    float t = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        float v[4];
-        for (float& x : v) x = static_cast<float>(drand48() * 4.0 - 2.0);
-        if (i > 0 && !(equalTimes && i == 2)) t += static_cast<float>(0.1 + drand48());
-        switch (dim) {
-            case 1:
-                c.AddKey1f(t, v[0]);
-                f.AddKey1f(t, v[0]);
-                break;
-            case 2:
-                c.AddKey2f(t, v[0], v[1]);
-                f.AddKey2f(t, v[0], v[1]);
-                break;
-            case 3:
-                c.AddKey3f(t, v[0], v[1], v[2]);
-                f.AddKey3f(t, v[0], v[1], v[2]);
-                break;
-            default:
-                c.AddKey4f(t, v[0], v[1], v[2], v[3]);
-                f.AddKey4f(t, v[0], v[1], v[2], v[3]);
-                break;
-        }
+// Every mode and loop through the framework curve, on keys 0, 10, 20, 60 at 0..3 s, against
+// hand-computed values: smooth at h = 0.25 is 0.84375 x 10 + 0.15625 x 20; cubic at 1.5 s is
+// the Catmull-Rom value 0.5 x (2 x 10 + 20 x 0.5 - 30 x 0.25 + 30 x 0.125) = 13.125; a
+// ping-pong curve 1.5 s past its end is back at 1.5 s; a curve played once stops just
+// before its end (3 s - 0.0001 s: 60 - 0.004).
+TEST(FrameworkIpol, EveryModeAndLoopGivesTheHandComputedValue) {
+    struct Case {
+        int mode, loop;
+        float time, value;
+        bool reverse;
+    } cases[] = {
+        {IPOL_STEP, IPOL_ONCE, 1.5f, 10.0f, false},
+        {IPOL_LINEAR, IPOL_ONCE, 1.25f, 12.5f, false},
+        {IPOL_SMOOTH, IPOL_ONCE, 1.25f, 11.5625f, false},
+        {IPOL_CUBIC, IPOL_ONCE, 1.5f, 13.125f, false},
+        {IPOL_LINEAR, IPOL_ONCE, 5.0f, 59.996f, false},
+        {IPOL_LINEAR, IPOL_LOOP, 4.5f, 15.0f, false},
+        {IPOL_STEP, IPOL_LOOP, 3.5f, 0.0f, false},
+        {IPOL_LINEAR, IPOL_PINGPONG, 4.5f, 15.0f, true},
+        {IPOL_LINEAR, IPOL_PINGPONG, 1.0f, 10.0f, false},
+    };
+    for (const Case& c : cases) {
+        Ipol f;
+        f.AddKey1f(0.0f, 0.0f);
+        f.AddKey1f(1.0f, 10.0f);
+        f.AddKey1f(2.0f, 20.0f);
+        f.AddKey1f(3.0f, 60.0f);
+        f.ipolMode = c.mode;
+        f.loopMode = c.loop;
+        ASSERT_TRUE(f.Compute(c.time));
+        EXPECT_NEAR(f.result[0], c.value, 1e-3) << c.mode << "/" << c.loop << " at " << c.time;
+        EXPECT_EQ(f.reverse, c.reverse) << c.mode << "/" << c.loop << " at " << c.time;
+        EXPECT_EQ(f.dimension, 1);
     }
-}
-
-TEST(FrameworkIpol, EveryModeAndLoopIsBitIdenticalToTheEngineCurve) {
-    srand48(7);
-    for (int mode = IPOL_STEP; mode <= IPOL_CUBIC; ++mode) {
-        for (int loop = IPOL_ONCE; loop <= IPOL_PINGPONG; ++loop) {
-            for (int dim = 1; dim <= 4; ++dim) {
-                CIpol c;
-                Ipol f;
-                addKeys(c, f, 6, dim, mode == IPOL_CUBIC);
-                c.ipolMode = f.ipolMode = mode;
-                c.loopMode = f.loopMode = loop;
-                c.timeScale = f.timeScale = 1.5f;
-                c.SetTimeOffset(0.25f);
-                f.SetTimeOffset(0.25f);
-                EXPECT_EQ(f.dimension, c.dimension);
-                for (float t = -1.0f; t < 20.0f; t += 0.173f) {
-                    bool rc = c.Compute(t);
-                    bool rf = f.Compute(t);
-                    ASSERT_EQ(rf, rc);
-                    ASSERT_TRUE(sameBits(f.result, c.result, 4))
-                        << "mode " << mode << " loop " << loop << " dim " << dim << " t " << t;
-                    ASSERT_EQ(f.elapsedTime, c.elapsedTime);
-                    ASSERT_EQ(f.reverse, c.reverse);
-                    for (float r : f.result) ASSERT_TRUE(std::isfinite(r));
-                }
-            }
-        }
-    }
+    // Slerp on quaternion keys (x, y, z, w) about z by 0 and by 90 degrees: halfway is
+    // 45 degrees, (0, 0, sin 22.5, cos 22.5).
+    Ipol q;
+    q.AddKey4f(0.0f, 0, 0, 0, 1);
+    q.AddKey4f(1.0f, 0, 0, std::sin(0.7853982f), std::cos(0.7853982f));
+    q.ipolMode = IPOL_SLERP;
+    q.loopMode = IPOL_ONCE;
+    ASSERT_TRUE(q.Compute(0.5f));
+    EXPECT_NEAR(q.result[2], std::sin(M_PI / 8), 1e-5);
+    EXPECT_NEAR(q.result[3], std::cos(M_PI / 8), 1e-5);
 }
 
 TEST(FrameworkIpol, LinearLoopingThreeValueCurveAtItsMiddle) {
