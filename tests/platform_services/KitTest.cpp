@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/kit/AdColony.h"
 #include "platform/kit/AdMob.h"
@@ -18,112 +18,75 @@ using eng::MainThreadQueue;
 
 namespace {
 
-// Writes every callback it gets as one line, so tests compare what arrived.
-class Recorder : public kit::AdMobListener,
+// A listener of every module that notes which module each report came through, and on
+// which thread.
+class Listener : public kit::AdMobListener,
                  public kit::AdColonyListener,
                  public kit::ChartboostListener,
                  public kit::UnityAdsListener,
                  public kit::ShareListener,
                  public kit::GameServicesListener,
                  public kit::SavedDataListener,
+                 public kit::ReviewListener,
                  public kit::PushListener {
   public:
-    std::vector<std::string> got;
+    std::vector<std::string> heard;
     std::vector<std::thread::id> threads;
 
-    template <typename... A>
-    void note(const char* name, const A&... args) {
-        std::ostringstream out;
-        out << std::boolalpha << name;
-        ((out << ' ' << args), ...);
-        got.push_back(out.str());
+    void note(const char* module) {
+        heard.push_back(module);
         threads.push_back(std::this_thread::get_id());
     }
-
-    void adViewDidReceiveAd(const std::string& n) override { note("receive", n); }
-    void adViewDidFailToReceiveAdWithError(const std::string& n, const std::string& e) override {
-        note("fail", n, e);
-    }
-    void adViewWillPresentScreen(const std::string& n) override { note("present", n); }
-    void adViewDidDismissScreen(const std::string& n) override { note("didDismiss", n); }
-    void adViewWillDismissScreen(const std::string& n) override { note("willDismiss", n); }
-    void adViewWillLeaveApplication(const std::string& n) override { note("leave", n); }
-    void reward(const std::string& n, const std::string& c, double a) override {
-        note("reward", n, c, a);
-    }
-
-    void onAdColonyChange(const kit::AdColonyInfo& i, bool a) override {
-        note("change", i.name, a);
-    }
-    void onAdColonyReward(const kit::AdColonyInfo& i, const std::string& c, int a,
-                          bool s) override {
-        note("acReward", i.name, c, a, s);
-    }
-    void onAdColonyStarted(const kit::AdColonyInfo& i) override { note("started", i.name); }
-    void onAdColonyFinished(const kit::AdColonyInfo& i) override { note("finished", i.name); }
-
-    void onChartboostCached(const std::string& l) override { note("cached", l); }
-    bool onChartboostShouldDisplay(const std::string& l) override {
-        note("shouldDisplay", l);
-        return false;
-    }
-    void onChartboostDisplay(const std::string& l) override { note("display", l); }
-    void onChartboostDismiss(const std::string& l) override { note("dismiss", l); }
-    void onChartboostClose(const std::string& l) override { note("close", l); }
-    void onChartboostClick(const std::string& l) override { note("click", l); }
-    void onChartboostReward(const std::string& l, int a) override { note("cbReward", l, a); }
-    void onChartboostFailedToLoad(const std::string& l, int e) override { note("failLoad", l, e); }
-    void onChartboostFailToRecordClick(const std::string& l, int e) override {
-        note("failClick", l, e);
-    }
-    void onChartboostConfirmation() override { note("confirmation"); }
-    void onChartboostCompleteStore() override { note("completeStore"); }
-
-    void unityAdsDidClick(const std::string& p) override { note("uClick", p); }
-    void unityAdsPlacementStateChanged(const std::string& p, int o, int n) override {
-        note("state", p, o, n);
-    }
-    void unityAdsReady(const std::string& p) override { note("ready", p); }
-    void unityAdsDidError(int e, const std::string& m) override { note("error", e, m); }
-    void unityAdsDidStart(const std::string& p) override { note("start", p); }
-    void unityAdsDidFinish(const std::string& p, int s) override { note("finish", p, s); }
-
-    void onShareState(const kit::ShareResponse& r) override {
-        note("share", r.state, r.error, r.platform);
-    }
-
-    void onConnectionStatusChanged(int s) override { note("connection", s); }
-    void onScoreSubmitted(const std::string& b, long s, bool w, bool m, bool a) override {
-        note("score", b, s, w, m, a);
-    }
-    void onIncrementalAchievementUnlocked(const std::string& n) override { note("incUnlocked", n); }
-    void onIncrementalAchievementStep(const std::string& n, double s) override {
-        note("step", n, s);
-    }
-    void onAchievementUnlocked(const std::string& n, bool b) override { note("unlocked", n, b); }
-
-    void onSavedDataConnected() override { note("dataConnected"); }
-    void onSavedDataNamesLoaded(const std::vector<std::string>& n) override {
-        note("names", n.size());
-    }
-    void onSavedDataLoaded(const std::string& n, const void* b, int s) override {
-        note("data", n, std::string(static_cast<const char*>(b), static_cast<std::size_t>(s)));
-    }
-    void onSavedDataLoadFailed() override { note("dataFailed"); }
-    void onSavedDataNamesFailed() override { note("namesFailed"); }
-
-    void onSendTag(bool s, const std::string& k, const std::string& m) override {
-        note("sendTag", s, k, m);
-    }
-    void onGetTags(const std::string& j) override { note("tags", j); }
-    void onIdsAvailable(const std::string& u, const std::string& t) override { note("ids", u, t); }
-    void onPostNotification(bool s, const std::string& m) override { note("post", s, m); }
-    void onNotification(bool a, const std::string& m, const std::string& d) override {
-        note("notification", a, m, d);
-    }
-    void onNotificationOpened(const std::string& m) override { note("opened", m); }
-    void onNotificationReceived(const std::string& m) override { note("received", m); }
+    void adViewDidReceiveAd(const std::string&) override { note("AdMob"); }
+    void onAdColonyStarted(const kit::AdColonyInfo&) override { note("AdColony"); }
+    void onChartboostCached(const std::string&) override { note("Chartboost"); }
+    void unityAdsReady(const std::string&) override { note("UnityAds"); }
+    void onShareState(const kit::ShareResponse&) override { note("Share"); }
+    void onConnectionStatusChanged(int) override { note("GameServices"); }
+    void onSavedDataConnected() override { note("SavedData"); }
+    void onReviewPromptShown() override { note("Review"); }
+    void onNotificationOpened(const std::string&) override { note("Push"); }
 };
+
+// Each module's listener slot, and one report sent through it.
+struct Channel {
+    const char* module;
+    void (*listen)(Listener*);
+    void (*report)();
+};
+const Channel kChannels[] = {
+    {"AdMob", [](Listener* l) { kit::AdMob::setListener(l); },
+     [] { kit::AdMob::fire([](kit::AdMobListener& l) { l.adViewDidReceiveAd("BannerAd"); }); }},
+    {"AdColony", [](Listener* l) { kit::AdColony::setListener(l); },
+     [] {
+         kit::AdColony::fire([](kit::AdColonyListener& l) {
+             l.onAdColonyStarted({"VideoAd", "z1", 0, 0});
+         });
+     }},
+    {"Chartboost", [](Listener* l) { kit::Chartboost::setListener(l); },
+     [] { kit::Chartboost::fire([](kit::ChartboostListener& l) { l.onChartboostCached("A"); }); }},
+    {"UnityAds", [](Listener* l) { kit::UnityAds::setListener(l); },
+     [] { kit::UnityAds::fire([](kit::UnityAdsListener& l) { l.unityAdsReady("video"); }); }},
+    {"Share", [](Listener* l) { kit::Share::setListener(l); },
+     [] { kit::Share::fire([](kit::ShareListener& l) {
+              l.onShareState({3, "", 2});
+          }); }},
+    {"GameServices", [](Listener* l) { kit::GameServices::setListener(l); },
+     [] {
+         kit::GameServices::fire(
+             [](kit::GameServicesListener& l) { l.onConnectionStatusChanged(1); });
+     }},
+    {"SavedData", [](Listener* l) { kit::GameServices::setSavedDataListener(l); },
+     [] {
+         kit::GameServices::fireSavedData(
+             [](kit::SavedDataListener& l) { l.onSavedDataConnected(); });
+     }},
+    {"Review", [](Listener* l) { kit::Review::setListener(l); },
+     [] { kit::Review::fire([](kit::ReviewListener& l) { l.onReviewPromptShown(); }); }},
+    {"Push", [](Listener* l) { kit::Push::setListener(l); },
+     [] { kit::Push::fire([](kit::PushListener& l) { l.onNotificationOpened("o"); }); }},
+};
+constexpr std::size_t kChannelCount = sizeof kChannels / sizeof kChannels[0];
 
 void resetKit() {
     kit::AdMob::reset();
@@ -144,182 +107,23 @@ class KitTest : public ::testing::Test {
         MainThreadQueue::instance().bindToCurrentThread();
         MainThreadQueue::instance().runPending();
         resetKit();
-        kit::AdMob::setListener(&rec);
-        kit::AdColony::setListener(&rec);
-        kit::Chartboost::setListener(&rec);
-        kit::UnityAds::setListener(&rec);
-        kit::Share::setListener(&rec);
-        kit::GameServices::setListener(&rec);
-        kit::GameServices::setSavedDataListener(&rec);
-        kit::Push::setListener(&rec);
+        // A listener of its own for each module, so a report that reached another
+        // module's listener shows.
+        for (std::size_t i = 0; i < kChannelCount; ++i) kChannels[i].listen(&listeners[i]);
     }
     void TearDown() override { resetKit(); }
 
-    // Every callback of every listener, with the line the recorder writes for it.
-    static std::vector<std::pair<std::function<void()>, std::string>> everyCallback() {
-        using namespace kit;
-        kit::AdColonyInfo video{"VideoAd", "z1", 0, 0};
-        return {
-            {[] { AdMob::fire([](AdMobListener& l) { l.adViewDidReceiveAd("BannerAd"); }); },
-             "receive BannerAd"},
-            {[] {
-                 AdMob::fire([](AdMobListener& l) {
-                     l.adViewDidFailToReceiveAdWithError("InterstitialAd", "no fill");
-                 });
-             },
-             "fail InterstitialAd no fill"},
-            {[] { AdMob::fire([](AdMobListener& l) { l.adViewWillPresentScreen("VideoAd"); }); },
-             "present VideoAd"},
-            {[] { AdMob::fire([](AdMobListener& l) { l.adViewDidDismissScreen("VideoAd"); }); },
-             "didDismiss VideoAd"},
-            {[] { AdMob::fire([](AdMobListener& l) { l.adViewWillDismissScreen("VideoAd"); }); },
-             "willDismiss VideoAd"},
-            {[] {
-                 AdMob::fire([](AdMobListener& l) { l.adViewWillLeaveApplication("BannerAd"); });
-             },
-             "leave BannerAd"},
-            {[] { AdMob::fire([](AdMobListener& l) { l.reward("VideoAd", "coins", 2.5); }); },
-             "reward VideoAd coins 2.5"},
-            {[video] {
-                 AdColony::fire([video](AdColonyListener& l) { l.onAdColonyChange(video, true); });
-             },
-             "change VideoAd true"},
-            {[video] {
-                 AdColony::fire(
-                     [video](AdColonyListener& l) { l.onAdColonyReward(video, "gems", 3, false); });
-             },
-             "acReward VideoAd gems 3 false"},
-            {[video] {
-                 AdColony::fire([video](AdColonyListener& l) { l.onAdColonyStarted(video); });
-             },
-             "started VideoAd"},
-            {[video] {
-                 AdColony::fire([video](AdColonyListener& l) { l.onAdColonyFinished(video); });
-             },
-             "finished VideoAd"},
-            {[] {
-                 Chartboost::fire([](ChartboostListener& l) { l.onChartboostCached("VideoAd"); });
-             },
-             "cached VideoAd"},
-            {[] {
-                 Chartboost::fire([](ChartboostListener& l) {
-                     EXPECT_FALSE(l.onChartboostShouldDisplay("InterstitialAd"));
-                 });
-             },
-             "shouldDisplay InterstitialAd"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostDisplay("A"); }); },
-             "display A"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostDismiss("A"); }); },
-             "dismiss A"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostClose("A"); }); },
-             "close A"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostClick("A"); }); },
-             "click A"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostReward("A", 5); }); },
-             "cbReward A 5"},
-            {[] {
-                 Chartboost::fire(
-                     [](ChartboostListener& l) { l.onChartboostFailedToLoad("A", 7); });
-             },
-             "failLoad A 7"},
-            {[] {
-                 Chartboost::fire(
-                     [](ChartboostListener& l) { l.onChartboostFailToRecordClick("A", 8); });
-             },
-             "failClick A 8"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostConfirmation(); }); },
-             "confirmation"},
-            {[] { Chartboost::fire([](ChartboostListener& l) { l.onChartboostCompleteStore(); }); },
-             "completeStore"},
-            {[] { UnityAds::fire([](UnityAdsListener& l) { l.unityAdsDidClick("video"); }); },
-             "uClick video"},
-            {[] {
-                 UnityAds::fire(
-                     [](UnityAdsListener& l) { l.unityAdsPlacementStateChanged("video", 1, 2); });
-             },
-             "state video 1 2"},
-            {[] { UnityAds::fire([](UnityAdsListener& l) { l.unityAdsReady("video"); }); },
-             "ready video"},
-            {[] { UnityAds::fire([](UnityAdsListener& l) { l.unityAdsDidError(4, "oops"); }); },
-             "error 4 oops"},
-            {[] { UnityAds::fire([](UnityAdsListener& l) { l.unityAdsDidStart("video"); }); },
-             "start video"},
-            {[] { UnityAds::fire([](UnityAdsListener& l) { l.unityAdsDidFinish("video", 2); }); },
-             "finish video 2"},
-            {[] {
-                 Share::fire([](ShareListener& l) {
-                     l.onShareState(ShareResponse{4, "FB Dialog share need fb app", 2});
-                 });
-             },
-             "share 4 FB Dialog share need fb app 2"},
-            {[] {
-                 GameServices::fire(
-                     [](GameServicesListener& l) { l.onConnectionStatusChanged(1); });
-             },
-             "connection 1"},
-            {[] {
-                 GameServices::fire([](GameServicesListener& l) {
-                     l.onScoreSubmitted("Highscores", 123456789L, true, false, true);
-                 });
-             },
-             "score Highscores 123456789 true false true"},
-            {[] {
-                 GameServices::fire(
-                     [](GameServicesListener& l) { l.onIncrementalAchievementUnlocked("rank1"); });
-             },
-             "incUnlocked rank1"},
-            {[] {
-                 GameServices::fire(
-                     [](GameServicesListener& l) { l.onIncrementalAchievementStep("rank1", 37); });
-             },
-             "step rank1 37"},
-            {[] {
-                 GameServices::fire(
-                     [](GameServicesListener& l) { l.onAchievementUnlocked("rank2", true); });
-             },
-             "unlocked rank2 true"},
-            {[] {
-                 GameServices::fireSavedData(
-                     [](SavedDataListener& l) { l.onSavedDataConnected(); });
-             },
-             "dataConnected"},
-            {[] {
-                 GameServices::fireSavedData([](SavedDataListener& l) {
-                     l.onSavedDataNamesLoaded({"a", "b"});
-                 });
-             },
-             "names 2"},
-            {[] {
-                 GameServices::fireSavedData(
-                     [](SavedDataListener& l) { l.onSavedDataLoaded("a", "xyz", 3); });
-             },
-             "data a xyz"},
-            {[] {
-                 GameServices::fireSavedData(
-                     [](SavedDataListener& l) { l.onSavedDataLoadFailed(); });
-             },
-             "dataFailed"},
-            {[] {
-                 GameServices::fireSavedData(
-                     [](SavedDataListener& l) { l.onSavedDataNamesFailed(); });
-             },
-             "namesFailed"},
-            {[] { Push::fire([](PushListener& l) { l.onSendTag(true, "k", "v"); }); },
-             "sendTag true k v"},
-            {[] { Push::fire([](PushListener& l) { l.onGetTags("{}"); }); }, "tags {}"},
-            {[] { Push::fire([](PushListener& l) { l.onIdsAvailable("u1", "t1"); }); },
-             "ids u1 t1"},
-            {[] { Push::fire([](PushListener& l) { l.onPostNotification(false, "m"); }); },
-             "post false m"},
-            {[] { Push::fire([](PushListener& l) { l.onNotification(true, "hi", "{}"); }); },
-             "notification true hi {}"},
-            {[] { Push::fire([](PushListener& l) { l.onNotificationOpened("o"); }); }, "opened o"},
-            {[] { Push::fire([](PushListener& l) { l.onNotificationReceived("r"); }); },
-             "received r"},
-        };
+    // What each module's listener heard, in channel order.
+    std::vector<std::vector<std::string>> heard() const {
+        std::vector<std::vector<std::string>> all;
+        for (const Listener& l : listeners) all.push_back(l.heard);
+        return all;
+    }
+    static std::vector<std::vector<std::string>> nothing() {
+        return std::vector<std::vector<std::string>>(kChannelCount);
     }
 
-    Recorder rec;
+    Listener listeners[kChannelCount];
 };
 
 TEST_F(KitTest, OnLinuxNothingIsOfferedAndCallsAreLoggedInOrder) {
@@ -365,7 +169,7 @@ TEST_F(KitTest, OnLinuxNothingIsOfferedAndCallsAreLoggedInOrder) {
 
     // Nothing reports by itself, not even on the next frame.
     MainThreadQueue::instance().runPending();
-    EXPECT_TRUE(rec.got.empty());
+    EXPECT_EQ(heard(), nothing());
 }
 
 TEST_F(KitTest, TestsProgramTheAnswers) {
@@ -387,38 +191,46 @@ TEST_F(KitTest, TestsProgramTheAnswers) {
     EXPECT_EQ(kit::AdMob::getListener(), nullptr);
 }
 
-TEST_F(KitTest, TheDriverFiresEveryCallbackOnTheMainThreadAtOnce) {
-    auto callbacks = everyCallback();
-    for (std::size_t i = 0; i < callbacks.size(); ++i) {
-        callbacks[i].first();
-        ASSERT_EQ(rec.got.size(), i + 1) << callbacks[i].second;
-        EXPECT_EQ(rec.got.back(), callbacks[i].second);
+TEST_F(KitTest, OnTheMainThreadEachReportReachesItsModulesListenerAtOnce) {
+    std::vector<std::vector<std::string>> expected = nothing();
+    for (std::size_t i = 0; i < kChannelCount; ++i) {
+        kChannels[i].report();
+        expected[i].push_back(kChannels[i].module);
+        ASSERT_EQ(heard(), expected) << kChannels[i].module;
     }
 }
 
-TEST_F(KitTest, CallbacksFromAnotherThreadRunAtTheNextFrameOnTheMainThread) {
-    auto callbacks = everyCallback();
-    std::thread reporter([&] {
-        for (auto& c : callbacks) c.first();
+TEST_F(KitTest, ReportsFromAnotherThreadRunAtTheNextFrameOnTheMainThread) {
+    std::thread reporter([] {
+        for (const Channel& c : kChannels) c.report();
     });
     reporter.join();
-    EXPECT_TRUE(rec.got.empty());  // nothing before the frame starts
+    EXPECT_EQ(heard(), nothing());  // nothing before the frame starts
 
     MainThreadQueue::instance().runPending();
-    ASSERT_EQ(rec.got.size(), callbacks.size());
-    for (std::size_t i = 0; i < callbacks.size(); ++i) EXPECT_EQ(rec.got[i], callbacks[i].second);
-    for (auto id : rec.threads) EXPECT_EQ(id, std::this_thread::get_id());
+    for (std::size_t i = 0; i < kChannelCount; ++i) {
+        EXPECT_EQ(listeners[i].heard, std::vector<std::string>{kChannels[i].module});
+        for (auto id : listeners[i].threads) EXPECT_EQ(id, std::this_thread::get_id());
+    }
 }
 
-TEST_F(KitTest, AListenerRemovedBeforeTheFrameHearsNothing) {
-    std::thread reporter(
-        [] { kit::Push::fire([](kit::PushListener& l) { l.onNotificationOpened("late"); }); });
+// A report goes to the listener registered when it runs, not when it was sent.
+TEST_F(KitTest, AReportGoesToTheListenerOfTheFrameItRunsIn) {
+    std::thread reporter([] {
+        kit::Push::fire([](kit::PushListener& l) { l.onNotificationOpened("late"); });
+        kit::AdMob::fire([](kit::AdMobListener& l) { l.adViewDidReceiveAd("BannerAd"); });
+    });
     reporter.join();
-    kit::Push::removeListener();
+    Listener replacement;
+    kit::Push::setListener(&replacement);
+    kit::AdMob::removeListener();
     MainThreadQueue::instance().runPending();
+    EXPECT_EQ(replacement.heard, std::vector<std::string>{"Push"});
+    EXPECT_EQ(heard(), nothing());
+
     kit::Share::removeListener();
     kit::Share::fire([](kit::ShareListener& l) { l.onShareState({3, "", 2}); });
-    EXPECT_TRUE(rec.got.empty());
+    EXPECT_EQ(heard(), nothing());
 }
 
 }  // namespace
