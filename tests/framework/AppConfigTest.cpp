@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "framework/AppConfig.h"
 #include "framework/LocalizationManager.h"
 #include "platform/base/AutoreleasePool.h"
@@ -9,59 +14,115 @@
 
 namespace {
 
-void ExpectDefaults(const AppConfig& config) {
-    EXPECT_EQ(config.getGameID(), -1);
-    const bool offByDefault[] = {
-        config.getEnableEWGAds(),
-        config.getEnableBannerAds(),
-        config.getEnableInterstitialAds(),
-        config.getEnableVideoAds(),
-        config.getEnableTappxInterstitialAds(),
-        config.getAdBannerOnBottom(),
-        config.getLoadOnlyPortraitAdBanners(),
-        config.getAdMobTestMode(),
-        config.getEnableFacebook(),
-        config.getEnableRateAppByUser(),
-        config.getEnablePushNotificationTypeBadge(),
-        config.getEnablePushNotificationTypeSound(),
-        config.getEnablePushNotificationTypeAlert(),
-    };
-    for (bool b : offByDefault) EXPECT_FALSE(b);
-    EXPECT_TRUE(config.getLoadOnlyLandscapeAdBanners());
-    EXPECT_TRUE(config.getEnableSocialGaming());
-    const std::string strings[] = {
-        config.getBannerAdProviders(),
-        config.getInterstitialAdProviders(),
-        config.getVideoAdProviders(),
-        config.getTappxAppID(),
-        config.getVungleAppID(),
-        config.getVungleDefaultPlacementID(),
-        config.getVungleInterstitialPlacementID(),
-        config.getAmazonAdsAppID(),
-        config.getAdMobAppID(),
-        config.getAdMobBannerUnitID(),
-        config.getAdMobInterstitialUnitID(),
-        config.getAdMobRewardedVideoUnitID(),
-        config.getRevMobMediaID(),
-        config.getSamsungAdsID(),
-        config.getAdColonyZoneID(),
-        config.getAdColonyInterstitialZoneID(),
-        config.getSupersonicAppID(),
-    };
-    for (const std::string& s : strings) EXPECT_EQ(s, "");
-    EXPECT_EQ(config.getAdMobFirstAdDelay(), 0);
-    EXPECT_EQ(config.getAdMobRefreshRate(), 60);
-    EXPECT_EQ(config.getAdParentNode(), nullptr);
+// One setting: its name, whether it holds its value after construction, and a change to
+// another value that it then must hold.
+struct Setting {
+    std::string name;
+    std::function<bool(const AppConfig&)> initial;
+    std::function<void(AppConfig&)> change;
+    std::function<bool(const AppConfig&)> changed;
+};
+
+template <typename T>
+Setting Make(const char* name, T (AppConfig::*get)() const, void (AppConfig::*set)(T), T initial,
+             T other) {
+    return {name, [get, initial](const AppConfig& c) { return (c.*get)() == initial; },
+            [set, other](AppConfig& c) { (c.*set)(other); },
+            [get, other](const AppConfig& c) { return (c.*get)() == other; }};
 }
 
-TEST(AppConfigTest, UnfilledRecordHasItsDefaults) {
+#define BOOL_SETTING(Name, initial) \
+    Make<bool>(#Name, &AppConfig::get##Name, &AppConfig::set##Name, initial, !(initial))
+#define INT_SETTING(Name, initial, other) \
+    Make<int>(#Name, &AppConfig::get##Name, &AppConfig::set##Name, initial, other)
+#define STRING_SETTING(Name) \
+    Make<std::string>(#Name, &AppConfig::get##Name, &AppConfig::set##Name, "", #Name "-id")
+
+// Every setting with the value the launch finds before it fills the record in.
+std::vector<Setting> Settings() {
+    // Never dereferenced: the record only stores the pointer.
+    static eng::Node* const someNode = reinterpret_cast<eng::Node*>(0x1000);
+    return {
+        INT_SETTING(GameID, -1, 7),
+        BOOL_SETTING(EnableEWGAds, false),
+        BOOL_SETTING(EnableBannerAds, false),
+        BOOL_SETTING(EnableInterstitialAds, false),
+        BOOL_SETTING(EnableVideoAds, false),
+        BOOL_SETTING(EnableTappxInterstitialAds, false),
+        BOOL_SETTING(AdBannerOnBottom, false),
+        BOOL_SETTING(LoadOnlyPortraitAdBanners, false),
+        BOOL_SETTING(LoadOnlyLandscapeAdBanners, true),
+        STRING_SETTING(BannerAdProviders),
+        STRING_SETTING(InterstitialAdProviders),
+        STRING_SETTING(VideoAdProviders),
+        STRING_SETTING(TappxAppID),
+        STRING_SETTING(VungleAppID),
+        STRING_SETTING(VungleDefaultPlacementID),
+        STRING_SETTING(VungleInterstitialPlacementID),
+        STRING_SETTING(AmazonAdsAppID),
+        STRING_SETTING(AdMobAppID),
+        STRING_SETTING(AdMobBannerUnitID),
+        STRING_SETTING(AdMobInterstitialUnitID),
+        STRING_SETTING(AdMobRewardedVideoUnitID),
+        STRING_SETTING(RevMobMediaID),
+        STRING_SETTING(SamsungAdsID),
+        STRING_SETTING(AdColonyZoneID),
+        STRING_SETTING(AdColonyInterstitialZoneID),
+        STRING_SETTING(SupersonicAppID),
+        INT_SETTING(AdMobFirstAdDelay, 0, 5),
+        INT_SETTING(AdMobRefreshRate, 60, 30),
+        BOOL_SETTING(AdMobTestMode, false),
+        Make<eng::Node*>("AdParentNode", &AppConfig::getAdParentNode, &AppConfig::setAdParentNode,
+                         nullptr, someNode),
+        BOOL_SETTING(EnableSocialGaming, true),
+        BOOL_SETTING(EnableFacebook, false),
+        BOOL_SETTING(EnableRateAppByUser, false),
+        BOOL_SETTING(EnablePushNotificationTypeBadge, false),
+        BOOL_SETTING(EnablePushNotificationTypeSound, false),
+        BOOL_SETTING(EnablePushNotificationTypeAlert, false),
+    };
+}
+
+// Each setting holds its value after construction, except the one at `changedAt` (if any),
+// which holds its changed value.
+void ExpectAllInitialBut(const AppConfig& config, std::size_t changedAt = SIZE_MAX) {
+    const std::vector<Setting> settings = Settings();
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        if (i == changedAt)
+            EXPECT_TRUE(settings[i].changed(config)) << settings[i].name << " was changed";
+        else
+            EXPECT_TRUE(settings[i].initial(config)) << settings[i].name;
+    }
+}
+
+TEST(AppConfigTest, AFreshRecordHoldsTheValuesBeforeTheLaunch) {
     AppConfig* saved = AppConfig::Singleton;
     {
         AppConfig config;  // a fresh record, as on the first Instance()
         EXPECT_EQ(AppConfig::Singleton, &config);
-        ExpectDefaults(config);
+        ExpectAllInitialBut(config);
     }
     EXPECT_EQ(AppConfig::Singleton, nullptr);
+    AppConfig::Singleton = saved;
+}
+
+// Each setter drives its own getter and no other, and a reset brings back every value.
+TEST(AppConfigTest, EachSetterChangesItsOwnSettingAndResetUndoesAll) {
+    AppConfig* saved = AppConfig::Singleton;
+    {
+        AppConfig config;
+        const std::vector<Setting> settings = Settings();
+        for (std::size_t i = 0; i < settings.size(); ++i) {
+            SCOPED_TRACE(settings[i].name);
+            settings[i].change(config);
+            ExpectAllInitialBut(config, i);
+            config.ResetToDefaults();
+            ExpectAllInitialBut(config);
+        }
+        for (const Setting& s : settings) s.change(config);
+        config.ResetToDefaults();
+        ExpectAllInitialBut(config);
+    }
     AppConfig::Singleton = saved;
 }
 
@@ -77,13 +138,6 @@ TEST(AppConfigTest, InstanceIsTheRegisteredRecordAndStringsAreCopies) {
     providers += ",More";
     EXPECT_EQ(config->getInterstitialAdProviders(), "AdMob,Chartboost");
 
-    config->setGameID(2);
-    config->setEnableVideoAds(true);
-    config->setAdMobRefreshRate(30);
-    EXPECT_EQ(config->getGameID(), 2);
-    EXPECT_TRUE(config->getEnableVideoAds());
-    EXPECT_EQ(config->getAdMobRefreshRate(), 30);
-
     // The ad parent node is stored, not retained.
     eng::Node* node = eng::Node::create();
     node->retain();
@@ -92,7 +146,8 @@ TEST(AppConfigTest, InstanceIsTheRegisteredRecordAndStringsAreCopies) {
     EXPECT_EQ(config->getAdParentNode(), node);
     EXPECT_EQ(node->getReferenceCount(), before);
     config->ResetToDefaults();
-    ExpectDefaults(*config);
+    EXPECT_EQ(node->getReferenceCount(), before);
+    ExpectAllInitialBut(*config);
     node->release();
     eng::AutoreleasePool::getInstance().clear();
 }

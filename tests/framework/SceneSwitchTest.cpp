@@ -299,16 +299,14 @@ TEST_F(AudioTest, SwitchedOffKindsPlayNothing) {
 }
 
 TEST_F(AudioTest, RandomEffectsAreNumberedFromOne) {
-    // The libc generator itself is the reference: the same seed gives the same picks.
-    srand48(11);
-    std::vector<std::string> expected;
-    for (int i = 0; i < 30; ++i)
-        expected.push_back("explo" + std::to_string(lrand48() % 3 + 1) + ".wav");
+    // The picks of lrand48() % 3 + 1 after srand48(11), worked out from the generator's
+    // formula (x' = 0x5DEECE66D x + 11 mod 2^48 from x = 11 << 16 | 0x330E, 31 high bits).
+    const char picks[] = "222122123113211321221322131131";
     srand48(11);
     std::set<std::string> seen;
     for (int i = 0; i < 30; ++i) {
         manager_->PlayRandomAudio("explo", 3, "");
-        EXPECT_EQ(Last().path, expected[i]);
+        EXPECT_EQ(Last().path, std::string("explo") + picks[i] + ".wav") << i;
         EXPECT_FALSE(Last().flag);
         seen.insert(Last().path);
     }
