@@ -189,63 +189,236 @@ TEST(AffectorRecord, OverlongNameIsCutAndTheRestSkipped) {
     EXPECT_EQ(As<CSphereSinkAffector>(a.get())->position, vector3(1, 2, 3));
 }
 
-// The editor rows after the six of the base ("Object"/"bHiddenEd" and the five "Affector"
-// timing rows), as category/name, by type.
-const std::vector<std::string> kOwnRows[PARTICLE_AFFECTOR_TYPE_COUNT] = {
-    {"Color Fader/R adjust", "Color Fader/G adjust", "Color Fader/B adjust",
-     "Color Fader/A adjust"},
-    {"Linear Force/ForceVector", "Linear Force/ForceApply"},
-    {"Sink/bKillInside", "Sink/Position", "Sink/Direction"},
-    {"Sink/bKillInside", "Sink/Position", "Sink/BoxSize"},
-    {"Sink/bKillInside", "Sink/Position", "Sink/SphereRadius"},
-    {"Bounce/Friction", "Bounce/Resilience", "Bounce/Cutoff", "Bounce/Position",
-     "Bounce/PlaneDirection"},
-    {"Bounce/Friction", "Bounce/Resilience", "Bounce/Cutoff", "Bounce/Position",
-     "Bounce/PlaneDirection", "Bounce/RectSize"},
-    {"Bounce/Friction", "Bounce/Resilience", "Bounce/Cutoff", "Bounce/Position",
-     "Bounce/SphereRadius"},
-    {"Avoid/Magnitude", "Avoid/Epsilon", "Avoid/LookAhead", "Avoid/Position",
-     "Avoid/PlaneDirection"},
-    {"Avoid/Magnitude", "Avoid/Epsilon", "Avoid/LookAhead", "Avoid/Position",
-     "Avoid/PlaneDirection", "Avoid/RectSize"},
-    {"Avoid/Magnitude", "Avoid/Epsilon", "Avoid/LookAhead", "Avoid/Position", "Avoid/SphereRadius"},
-    {"ParticleSize Adjust/Adjust", "ParticleSize Adjust/MinSize", "ParticleSize Adjust/MaxSize"},
-    {"Orbit/Center", "Orbit/Magnitude", "Orbit/MaxRadius", "Orbit/Epsilon"},
-    {"Orbit/Center", "Orbit/Magnitude", "Orbit/MaxRadius", "Orbit/Epsilon", "Orbit/Axis"},
-    {"Speed Limit/MinSpeed", "Speed Limit/MaxSpeed"},
-    {"Vortex/Center", "Vortex/Axis", "Vortex/Magnitude", "Vortex/MaxRadius", "Vortex/Epsilon"},
-    {"InterParticleForce/Magnitude", "InterParticleForce/MaxRadius", "InterParticleForce/Epsilon"},
-    {"InterParticleForce/Magnitude", "InterParticleForce/MaxRadius", "InterParticleForce/Epsilon"},
-    {"InterParticleForce/Magnitude", "InterParticleForce/MaxRadius", "InterParticleForce/Epsilon"},
-    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2"},
-    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2"},
-    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2"},
-    {"RandomSpace/SpaceType", "RandomSpace/P1", "RandomSpace/P2", "Jet/Center", "Jet/Magnitude",
-     "Jet/MaxRadius", "Jet/Epsilon"},
-    {"Target/Velocity", "Target/Scale"},
-    {"Target/Color", "Target/Scale"},
-    {"DampVelocity/Damping", "DampVelocity/LowCutoff", "DampVelocity/HighCutoff"},
-    {"Rotation/SpeedRangeStart", "Rotation/SpeedRangeEnd", "Rotation/RangeStart",
-     "Rotation/RangeEnd"},
-    {"ParticleSpeed Adjust/Adjust", "ParticleSpeed Adjust/MinSpeed",
-     "ParticleSpeed Adjust/MaxSpeed"},
-    {"Explosion/Center", "Explosion/Magnitude", "Explosion/Velocity", "Explosion/Sharpness",
-     "Explosion/Age", "Explosion/Epsilon"},
+// A field's value as floats: a bool or enumeration as 0, 1, ..., vectors and colours by
+// component.
+std::vector<float> Floats(bool v) { return {v ? 1.0f : 0.0f}; }
+std::vector<float> Floats(int v) { return {static_cast<float>(v)}; }
+std::vector<float> Floats(float v) { return {v}; }
+std::vector<float> Floats(const vector2& v) { return {v.x, v.y}; }
+std::vector<float> Floats(const vector3& v) { return {v.x, v.y, v.z}; }
+std::vector<float> Floats(const color4& v) { return {v.r, v.g, v.b, v.a}; }
+
+// An editor row after the six of the base ("Object"/"bHiddenEd" and the five "Affector"
+// timing rows) and the field it must drive.
+struct Row {
+    int type;
+    const char* category;
+    const char* name;
+    std::vector<float> (*field)(CParticleAffector*);
 };
+#define ROW(type, Class, category, name, member)                                        \
+    Row {                                                                               \
+        PARTICLE_AFFECTOR_##type, category, name,                                       \
+            [](CParticleAffector* a) { return Floats(static_cast<Class*>(a)->member); } \
+    }
+// Every type's rows in the order the editor shows them.
+const Row kRows[] = {
+    ROW(COLOR_FADER, CColorFaderAffector, "Color Fader", "R adjust", redAdjust),
+    ROW(COLOR_FADER, CColorFaderAffector, "Color Fader", "G adjust", greenAdjust),
+    ROW(COLOR_FADER, CColorFaderAffector, "Color Fader", "B adjust", blueAdjust),
+    ROW(COLOR_FADER, CColorFaderAffector, "Color Fader", "A adjust", alphaAdjust),
+    ROW(LINEAR_FORCE, CLinearForceAffector, "Linear Force", "ForceVector", forceVector),
+    ROW(LINEAR_FORCE, CLinearForceAffector, "Linear Force", "ForceApply", forceApplication),
+    ROW(PLANE_SINK, CPlaneSinkAffector, "Sink", "bKillInside", killInside),
+    ROW(PLANE_SINK, CPlaneSinkAffector, "Sink", "Position", position),
+    ROW(PLANE_SINK, CPlaneSinkAffector, "Sink", "Direction", direction),
+    ROW(BOX_SINK, CBoxSinkAffector, "Sink", "bKillInside", killInside),
+    ROW(BOX_SINK, CBoxSinkAffector, "Sink", "Position", position),
+    ROW(BOX_SINK, CBoxSinkAffector, "Sink", "BoxSize", size),
+    ROW(SPHERE_SINK, CSphereSinkAffector, "Sink", "bKillInside", killInside),
+    ROW(SPHERE_SINK, CSphereSinkAffector, "Sink", "Position", position),
+    ROW(SPHERE_SINK, CSphereSinkAffector, "Sink", "SphereRadius", radius),
+    ROW(PLANE_BOUNCE, CPlaneBounceAffector, "Bounce", "Friction", friction),
+    ROW(PLANE_BOUNCE, CPlaneBounceAffector, "Bounce", "Resilience", resilience),
+    ROW(PLANE_BOUNCE, CPlaneBounceAffector, "Bounce", "Cutoff", cutoff),
+    ROW(PLANE_BOUNCE, CPlaneBounceAffector, "Bounce", "Position", position),
+    ROW(PLANE_BOUNCE, CPlaneBounceAffector, "Bounce", "PlaneDirection", direction),
+    ROW(RECTANGLE_BOUNCE, CRectangleBounceAffector, "Bounce", "Friction", friction),
+    ROW(RECTANGLE_BOUNCE, CRectangleBounceAffector, "Bounce", "Resilience", resilience),
+    ROW(RECTANGLE_BOUNCE, CRectangleBounceAffector, "Bounce", "Cutoff", cutoff),
+    ROW(RECTANGLE_BOUNCE, CRectangleBounceAffector, "Bounce", "Position", position),
+    ROW(RECTANGLE_BOUNCE, CRectangleBounceAffector, "Bounce", "PlaneDirection", direction),
+    ROW(RECTANGLE_BOUNCE, CRectangleBounceAffector, "Bounce", "RectSize", rectSize),
+    ROW(SPHERE_BOUNCE, CSphereBounceAffector, "Bounce", "Friction", friction),
+    ROW(SPHERE_BOUNCE, CSphereBounceAffector, "Bounce", "Resilience", resilience),
+    ROW(SPHERE_BOUNCE, CSphereBounceAffector, "Bounce", "Cutoff", cutoff),
+    ROW(SPHERE_BOUNCE, CSphereBounceAffector, "Bounce", "Position", position),
+    ROW(SPHERE_BOUNCE, CSphereBounceAffector, "Bounce", "SphereRadius", radius),
+    ROW(PLANE_AVOID, CPlaneAvoidAffector, "Avoid", "Magnitude", magnitude),
+    ROW(PLANE_AVOID, CPlaneAvoidAffector, "Avoid", "Epsilon", epsilon),
+    ROW(PLANE_AVOID, CPlaneAvoidAffector, "Avoid", "LookAhead", lookAhead),
+    ROW(PLANE_AVOID, CPlaneAvoidAffector, "Avoid", "Position", position),
+    ROW(PLANE_AVOID, CPlaneAvoidAffector, "Avoid", "PlaneDirection", direction),
+    ROW(RECTANGLE_AVOID, CRectangleAvoidAffector, "Avoid", "Magnitude", magnitude),
+    ROW(RECTANGLE_AVOID, CRectangleAvoidAffector, "Avoid", "Epsilon", epsilon),
+    ROW(RECTANGLE_AVOID, CRectangleAvoidAffector, "Avoid", "LookAhead", lookAhead),
+    ROW(RECTANGLE_AVOID, CRectangleAvoidAffector, "Avoid", "Position", position),
+    ROW(RECTANGLE_AVOID, CRectangleAvoidAffector, "Avoid", "PlaneDirection", direction),
+    ROW(RECTANGLE_AVOID, CRectangleAvoidAffector, "Avoid", "RectSize", rectSize),
+    ROW(SPHERE_AVOID, CSphereAvoidAffector, "Avoid", "Magnitude", magnitude),
+    ROW(SPHERE_AVOID, CSphereAvoidAffector, "Avoid", "Epsilon", epsilon),
+    ROW(SPHERE_AVOID, CSphereAvoidAffector, "Avoid", "LookAhead", lookAhead),
+    ROW(SPHERE_AVOID, CSphereAvoidAffector, "Avoid", "Position", position),
+    ROW(SPHERE_AVOID, CSphereAvoidAffector, "Avoid", "SphereRadius", radius),
+    ROW(PARTICLE_SIZE, CParticleSizeAffector, "ParticleSize Adjust", "Adjust", sizeAdjust),
+    ROW(PARTICLE_SIZE, CParticleSizeAffector, "ParticleSize Adjust", "MinSize", minSize),
+    ROW(PARTICLE_SIZE, CParticleSizeAffector, "ParticleSize Adjust", "MaxSize", maxSize),
+    ROW(ORBIT_POINT, COrbitPointAffector, "Orbit", "Center", orbitCenter),
+    ROW(ORBIT_POINT, COrbitPointAffector, "Orbit", "Magnitude", magnitude),
+    ROW(ORBIT_POINT, COrbitPointAffector, "Orbit", "MaxRadius", maxRadius),
+    ROW(ORBIT_POINT, COrbitPointAffector, "Orbit", "Epsilon", epsilon),
+    ROW(ORBIT_LINE, COrbitLineAffector, "Orbit", "Center", orbitCenter),
+    ROW(ORBIT_LINE, COrbitLineAffector, "Orbit", "Magnitude", magnitude),
+    ROW(ORBIT_LINE, COrbitLineAffector, "Orbit", "MaxRadius", maxRadius),
+    ROW(ORBIT_LINE, COrbitLineAffector, "Orbit", "Epsilon", epsilon),
+    ROW(ORBIT_LINE, COrbitLineAffector, "Orbit", "Axis", orbitAxis),
+    ROW(SPEED_LIMIT, CSpeedLimitAffector, "Speed Limit", "MinSpeed", minSpeed),
+    ROW(SPEED_LIMIT, CSpeedLimitAffector, "Speed Limit", "MaxSpeed", maxSpeed),
+    ROW(VORTEX, CVortexAffector, "Vortex", "Center", vortexCenter),
+    ROW(VORTEX, CVortexAffector, "Vortex", "Axis", vortexAxis),
+    ROW(VORTEX, CVortexAffector, "Vortex", "Magnitude", magnitude),
+    ROW(VORTEX, CVortexAffector, "Vortex", "MaxRadius", maxRadius),
+    ROW(VORTEX, CVortexAffector, "Vortex", "Epsilon", epsilon),
+    ROW(FOLLOW_PARTICLE, CFollowParticleAffector, "InterParticleForce", "Magnitude", magnitude),
+    ROW(FOLLOW_PARTICLE, CFollowParticleAffector, "InterParticleForce", "MaxRadius", maxRadius),
+    ROW(FOLLOW_PARTICLE, CFollowParticleAffector, "InterParticleForce", "Epsilon", epsilon),
+    ROW(PARTICLE_GRAVITATE, CParticleGravitateAffector, "InterParticleForce", "Magnitude",
+        magnitude),
+    ROW(PARTICLE_GRAVITATE, CParticleGravitateAffector, "InterParticleForce", "MaxRadius",
+        maxRadius),
+    ROW(PARTICLE_GRAVITATE, CParticleGravitateAffector, "InterParticleForce", "Epsilon", epsilon),
+    ROW(MATCH_VELOCITY, CMatchVelocityAffector, "InterParticleForce", "Magnitude", magnitude),
+    ROW(MATCH_VELOCITY, CMatchVelocityAffector, "InterParticleForce", "MaxRadius", maxRadius),
+    ROW(MATCH_VELOCITY, CMatchVelocityAffector, "InterParticleForce", "Epsilon", epsilon),
+    ROW(RANDOM_DISPLACE, CRandomDisplaceAffector, "RandomSpace", "SpaceType", randomSpace),
+    ROW(RANDOM_DISPLACE, CRandomDisplaceAffector, "RandomSpace", "P1", p1),
+    ROW(RANDOM_DISPLACE, CRandomDisplaceAffector, "RandomSpace", "P2", p2),
+    ROW(RANDOM_ACCEL, CRandomAccelAffector, "RandomSpace", "SpaceType", randomSpace),
+    ROW(RANDOM_ACCEL, CRandomAccelAffector, "RandomSpace", "P1", p1),
+    ROW(RANDOM_ACCEL, CRandomAccelAffector, "RandomSpace", "P2", p2),
+    ROW(RANDOM_VELOCITY, CRandomVelocityAffector, "RandomSpace", "SpaceType", randomSpace),
+    ROW(RANDOM_VELOCITY, CRandomVelocityAffector, "RandomSpace", "P1", p1),
+    ROW(RANDOM_VELOCITY, CRandomVelocityAffector, "RandomSpace", "P2", p2),
+    ROW(JET, CJetAffector, "RandomSpace", "SpaceType", randomSpace),
+    ROW(JET, CJetAffector, "RandomSpace", "P1", p1),
+    ROW(JET, CJetAffector, "RandomSpace", "P2", p2),
+    ROW(JET, CJetAffector, "Jet", "Center", jetCenter),
+    ROW(JET, CJetAffector, "Jet", "Magnitude", magnitude),
+    ROW(JET, CJetAffector, "Jet", "MaxRadius", maxRadius),
+    ROW(JET, CJetAffector, "Jet", "Epsilon", epsilon),
+    ROW(TARGET_VELOCITY, CTargetVelocityAffector, "Target", "Velocity", targetVelocity),
+    ROW(TARGET_VELOCITY, CTargetVelocityAffector, "Target", "Scale", scale),
+    ROW(TARGET_COLOR, CTargetColorAffector, "Target", "Color", targetColor),
+    ROW(TARGET_COLOR, CTargetColorAffector, "Target", "Scale", scale),
+    ROW(DAMP_VELOCITY, CDampVelocityAffector, "DampVelocity", "Damping", damping),
+    ROW(DAMP_VELOCITY, CDampVelocityAffector, "DampVelocity", "LowCutoff", lowCutoff),
+    ROW(DAMP_VELOCITY, CDampVelocityAffector, "DampVelocity", "HighCutoff", highCutoff),
+    ROW(ROTATION, CParticleRotationAffector, "Rotation", "SpeedRangeStart",
+        rotationSpeedRangeStart),
+    ROW(ROTATION, CParticleRotationAffector, "Rotation", "SpeedRangeEnd", rotationSpeedRangeEnd),
+    ROW(ROTATION, CParticleRotationAffector, "Rotation", "RangeStart", rotationRangeStart),
+    ROW(ROTATION, CParticleRotationAffector, "Rotation", "RangeEnd", rotationRangeEnd),
+    ROW(PARTICLE_SPEED, CParticleSpeedAffector, "ParticleSpeed Adjust", "Adjust", speedAdjust),
+    ROW(PARTICLE_SPEED, CParticleSpeedAffector, "ParticleSpeed Adjust", "MinSpeed", minSpeed),
+    ROW(PARTICLE_SPEED, CParticleSpeedAffector, "ParticleSpeed Adjust", "MaxSpeed", maxSpeed),
+    ROW(EXPLOSION, CExplosionAffector, "Explosion", "Center", explosionCenter),
+    ROW(EXPLOSION, CExplosionAffector, "Explosion", "Magnitude", magnitude),
+    ROW(EXPLOSION, CExplosionAffector, "Explosion", "Velocity", velocity),
+    ROW(EXPLOSION, CExplosionAffector, "Explosion", "Sharpness", sharpness),
+    ROW(EXPLOSION, CExplosionAffector, "Explosion", "Age", age),
+    ROW(EXPLOSION, CExplosionAffector, "Explosion", "Epsilon", epsilon),
+};
+#undef ROW
+
+// Changes one row to a value of its own, applies the table and reads that row's field:
+// it must hold the value set, and the fields of the type's other rows must not move.
+TEST(AffectorProperties, EveryRowDrivesTheFieldItNames) {
+    for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
+        std::vector<const Row*> rows;
+        for (const Row& r : kRows)
+            if (r.type == t) rows.push_back(&r);
+        auto shown = Make(t);
+        CObjectProperties order;
+        shown->GetProperties(&order);
+        ASSERT_EQ(order.GetCount(), 6 + static_cast<int>(rows.size())) << t;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_STREQ(order.GetPropertyCategory(6 + int(i)), rows[i]->category) << t;
+            EXPECT_STREQ(order.GetPropertyName(6 + int(i)), rows[i]->name) << t;
+        }
+
+        for (const Row* row : rows) {
+            SCOPED_TRACE(std::string(row->category) + "/" + row->name);
+            auto a = Make(t);
+            std::vector<std::vector<float>> before;
+            for (const Row* r : rows) before.push_back(r->field(a.get()));
+            CObjectProperties props;
+            a->GetProperties(&props);
+            CObjectProperty* p = props.FindProperty(row->category, row->name);
+            ASSERT_NE(p, nullptr);
+            std::vector<float> want;
+            switch (p->type) {
+                case PROPERTY_BOOL:
+                    want = {p->intValue ? 0.0f : 1.0f};
+                    props.SetValB(row->category, row->name, !p->intValue);
+                    break;
+                case PROPERTY_FLOAT:
+                    want = {p->floatValue + 0.5f};
+                    props.SetValF(row->category, row->name, want[0]);
+                    break;
+                case PROPERTY_VEC2:
+                    props.SetValVec2(row->category, row->name, vector2(2.5f, 3.5f));
+                    want = {2.5f, 3.5f};
+                    break;
+                case PROPERTY_VEC3: {
+                    // A unit vector other than the current one, so that the rows that
+                    // normalise keep it as set.
+                    const bool z = props.GetValVec3(row->category, row->name) == vector3(0, 0, 1);
+                    props.SetValVec3(row->category, row->name,
+                                     z ? vector3(1, 0, 0) : vector3(0, 0, 1));
+                    want = z ? std::vector<float>{1, 0, 0} : std::vector<float>{0, 0, 1};
+                    break;
+                }
+                case PROPERTY_COLOR:
+                    props.SetValColor(row->category, row->name, color4(0.25f, 0.5f, 0.75f, 0));
+                    want = {0.25f, 0.5f, 0.75f, 0.0f};
+                    break;
+                case PROPERTY_ENUM: {
+                    const int next = (p->intValue + 1) % p->choices.Count();
+                    props.SetValEnum(row->category, row->name, next);
+                    want = {static_cast<float>(next)};
+                    break;
+                }
+                default:
+                    FAIL() << "unexpected row type " << p->type;
+            }
+            a->SetProperties(&props);
+            // A new random space (box to rectangle here) brings its own points:
+            // (0, 0, 0) and (20, 20, 0).
+            const bool newSpace = std::string(row->name) == "SpaceType";
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const std::string other = rows[i]->name;
+                if (rows[i] == row)
+                    EXPECT_EQ(rows[i]->field(a.get()), want);
+                else if (newSpace && other == "P1")
+                    EXPECT_EQ(rows[i]->field(a.get()), (std::vector<float>{0, 0, 0}));
+                else if (newSpace && other == "P2")
+                    EXPECT_EQ(rows[i]->field(a.get()), (std::vector<float>{20, 20, 0}));
+                else
+                    EXPECT_EQ(rows[i]->field(a.get()), before[i]) << other << " moved";
+            }
+        }
+    }
+}
 
 // Changes every row of a type's table, applies the table and reads it again: each changed
-// value must come back, so every row is read back into the field it shows.
-TEST(AffectorProperties, EveryTypeShowsItsRowsAndReadsEachBack) {
+// value must come back, so every row shows the field it
+// drives (base rows included).
+TEST(AffectorProperties, EveryTypeReadsEachChangedRowBack) {
     for (int t = 0; t < PARTICLE_AFFECTOR_TYPE_COUNT; ++t) {
         SCOPED_TRACE(t);
         auto a = Make(t);
         CObjectProperties props;
         a->GetProperties(&props);
-        ASSERT_EQ(props.GetCount(), 6 + static_cast<int>(kOwnRows[t].size()));
-        for (size_t i = 0; i < kOwnRows[t].size(); ++i)
-            EXPECT_EQ(std::string(props.GetPropertyCategory(6 + int(i))) + "/" +
-                          props.GetPropertyName(6 + int(i)),
-                      kOwnRows[t][i]);
         for (int i = 0; i < props.GetCount(); ++i) {
             const char* c = props.GetPropertyCategory(i);
             const char* n = props.GetPropertyName(i);

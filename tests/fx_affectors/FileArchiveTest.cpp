@@ -1,6 +1,5 @@
-// The stdio file wrapper and the two-way archive, on real files under /tmp.
+// The stdio file wrapper and the two-way archive, on real files in a temporary folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -10,16 +9,16 @@
 #include "fx/core/File.h"
 #include "fx/core/MyString.h"
 #include "fx/core/StoreBuffer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class FileArchive : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = "/tmp/fx_affectors_file_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_FALSE(dir_.path().empty());
+        path_ = dir_ / "file";
     }
-    void TearDown() override { std::remove(path_.c_str()); }
     void WriteRaw(const void* data, size_t n) {
         FILE* f = std::fopen(path_.c_str(), "wb");
         ASSERT_NE(f, nullptr);
@@ -34,6 +33,7 @@ class FileArchive : public ::testing::Test {
         std::fclose(f);
         return s;
     }
+    testsupport::TempDir dir_{"fx_affectors_file"};
     std::string path_;
 };
 
@@ -140,7 +140,7 @@ TEST_F(FileArchive, PathsAndClosedFiles) {
     EXPECT_EQ(f.Close(), 0);
     char buf[4];
     EXPECT_EQ(f.ReadString(buf, 3), -1);
-    const std::string tooLong = "/tmp/" + std::string(600, 'p');
+    const std::string tooLong = dir_ / std::string(600, 'p');
     EXPECT_EQ(f.Open(tooLong.c_str(), "wb"), nullptr);  // refused, nothing overflows
     EXPECT_EQ(f.Open("/nonexistent-dir/x", "rb"), nullptr);
     ASSERT_NE(f.Open(path_.c_str(), "wb"), nullptr);

@@ -1,7 +1,6 @@
 // ".psys" files end to end: bytes from the independent writer (tools/psyswriter) and from
 // Save, loaded, ticked and drawn; malformed files give null.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +26,7 @@
 #include "platform/scene/Node.h"
 #include "platform/sprites/Sprite.h"
 #include "tests/fx_affectors/AffectorTestSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -34,13 +34,12 @@ using Bytes = std::vector<unsigned char>;
 
 // Runs the independent writer and returns the file it made.
 Bytes Written(const std::string& kind, const std::string& extra = "") {
-    const std::string out = "/tmp/fx_affectors_" + std::to_string(getpid()) + "_" + kind +
-                            (extra.empty() ? "" : "_re") + ".psys";
+    testsupport::TempDir dir("fx_affectors");
+    const std::string out = dir / (kind + (extra.empty() ? "" : "_re") + ".psys");
     const std::string cmd = "python3 '" PSYSWRITER "' " + kind + " '" + out + "' " + extra;
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream f(out, std::ios::binary);
     Bytes data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    std::remove(out.c_str());
     EXPECT_FALSE(data.empty()) << kind;
     return data;
 }
@@ -224,15 +223,15 @@ TEST(ParticleFile, SaveAndLoadThroughTheFileSystem) {
     ps.SetMaxParticles(20, true);
     ps.AddEmitter(PARTICLE_EMITTER_POINT);
     ps.AddAffector(PARTICLE_AFFECTOR_VORTEX);
-    const std::string path = "/tmp/fx_affectors_" + std::to_string(getpid()) + "_saved.psys";
+    testsupport::TempDir dir("fx_affectors");
+    const std::string path = dir / "saved.psys";
     ASSERT_TRUE(psysfile::Save(ps, path.c_str(), "SAVED"));
     CParticleSystem* back = psysfile::Load(path.c_str());
-    std::remove(path.c_str());
     ASSERT_NE(back, nullptr) << afftest::kNotWired;
     EXPECT_EQ(back->GetEmitterCount(), 1);
     EXPECT_EQ(back->GetAffectorCount(), 1);
     delete back;
-    EXPECT_EQ(psysfile::Load("/tmp/fx_affectors_no_such_file.psys"), nullptr);
+    EXPECT_EQ(psysfile::Load((dir / "no_such_file.psys").c_str()), nullptr);
     EXPECT_EQ(psysfile::Load(nullptr), nullptr);
 }
 
@@ -275,18 +274,17 @@ namespace {
 
 TEST(StockSystems, EveryGameFileIsBuiltSavedLoadedAndRuns) {
     srand48(8);
-    const std::string dir = "/tmp/fx_affectors_stock_" + std::to_string(getpid());
-    ASSERT_EQ(std::system(("mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_TRUE(psysfile::SaveStockSystems(dir.c_str()));
+    testsupport::TempDir dir("fx_affectors_stock");
+    ASSERT_FALSE(dir.path().empty());
+    ASSERT_TRUE(psysfile::SaveStockSystems(dir.path().c_str()));
     EXPECT_EQ(psysfile::StockSystemFileName(6), nullptr);
     EXPECT_EQ(psysfile::StockSystemFileName(-1), nullptr);
     CParticleSystem unused;
     EXPECT_FALSE(psysfile::BuildStockSystem(6, unused));
     for (int kind = 0; kind < psysfile::kStockSystemCount; ++kind) {
-        const std::string path = dir + "/" + psysfile::StockSystemFileName(kind);
+        const std::string path = dir / psysfile::StockSystemFileName(kind);
         SCOPED_TRACE(path);
         CParticleSystem* ps = psysfile::Load(path.c_str());
-        std::remove(path.c_str());
         ASSERT_NE(ps, nullptr) << afftest::kNotWired;
         EXPECT_EQ(ps->GetEmitterCount(), 1);
         EXPECT_EQ(ps->GetAffectorCount(), 6);
@@ -299,7 +297,6 @@ TEST(StockSystems, EveryGameFileIsBuiltSavedLoadedAndRuns) {
         EXPECT_EQ(DrawnQuads(*ps), ps->GetNumParticles());
         delete ps;
     }
-    std::remove(dir.c_str());
 }
 
 }  // namespace

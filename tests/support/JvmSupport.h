@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "platform/jni/JniHelper.h"
+#include "tests/support/TempDir.h"
 
 // The JVM keeps allocations for the life of the process; LeakSanitizer is told so here
 // too, so that a binary stays clean however it is started (include in one file per binary).
@@ -49,8 +51,14 @@ class JvmEnvironment : public ::testing::Environment {
 inline std::string CaptureOutput(const std::function<void()>& body) {
     std::fflush(stdout);
     std::fflush(stderr);
-    char name[] = "/tmp/jni_capture_XXXXXX";
-    const int file = ::mkstemp(name);
+    TempDir dir("jni_capture");
+    const std::string name = dir / "output.txt";
+    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) {
+        ADD_FAILURE() << "no file to capture the output in";
+        body();
+        return "";
+    }
     const int savedOut = ::dup(1), savedErr = ::dup(2);
     ::dup2(file, 1);
     ::dup2(file, 2);
@@ -67,7 +75,6 @@ inline std::string CaptureOutput(const std::function<void()>& body) {
     ssize_t n;
     while ((n = ::read(file, buffer, sizeof buffer)) > 0) text.append(buffer, n);
     ::close(file);
-    ::unlink(name);
     return text;
 }
 
