@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/files/FileUtils.h"
 
@@ -67,15 +68,21 @@ struct Reader {
     }
 };
 
-bool writeAll(int fd, const unsigned char* p, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
+// Bytes per write call; `written` is told the bytes written so far after each.
+constexpr std::size_t kWriteBlock = 64 * 1024;
+
+template <typename Written>
+bool writeAll(int fd, const unsigned char* p, std::size_t n, Written written) {
+    std::size_t done = 0;
+    while (done < n) {
+        const std::size_t block = n - done < kWriteBlock ? n - done : kWriteBlock;
+        ssize_t w = ::write(fd, p + done, block);
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        p += w;
-        n -= static_cast<std::size_t>(w);
+        done += static_cast<std::size_t>(w);
+        written(done);
     }
     return true;
 }
@@ -239,6 +246,11 @@ std::string UserDefault::getStorePath() {
     return path_;
 }
 
+void UserDefault::setFlushHook(FlushHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    flushHook_ = std::move(hook);
+}
+
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
@@ -246,12 +258,18 @@ bool UserDefault::flush() {
     std::string temp = path_ + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const std::size_t total = bytes.size();
+    report(FlushStep::TemporaryOpened, 0, total);
+    bool ok = writeAll(fd, bytes.data(), total,
+                       [&](std::size_t done) { report(FlushStep::Written, done, total); }) &&
+              ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    if (ok) report(FlushStep::Synced, total, total);
     if (!ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
+    report(FlushStep::Renamed, total, total);
     // The rename itself must reach the disk too.
     int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -57,6 +58,14 @@ class UserDefault {
     // False when the file was there but had to be set aside.
     bool reload();
 
+    // ---- For tests: the steps of a flush, each reported to the hook (when one is set) on
+    // the flushing thread while the store is locked, so the hook must not call the store.
+    // Written follows each block of bytes (`written` of `total` so far); Synced comes
+    // before the rename, Renamed before the folder's fsync.
+    enum class FlushStep { TemporaryOpened, Written, Synced, Renamed };
+    using FlushHook = std::function<void(FlushStep step, std::size_t written, std::size_t total)>;
+    void setFlushHook(FlushHook hook);
+
     // The file's bytes for a set of entries, and back. decode() fails on any damage:
     // bad magic, torn length, checksum mismatch, unknown type, repeated key.
     static std::vector<unsigned char> encode(const Entries& entries);
@@ -69,7 +78,12 @@ class UserDefault {
     const Value* find(const std::string& key, Type type);
     void put(const std::string& key, Value value);
 
+    void report(FlushStep step, std::size_t written, std::size_t total) const {
+        if (flushHook_) flushHook_(step, written, total);
+    }
+
     std::mutex mutex_;
+    FlushHook flushHook_;
     Entries entries_;
     std::string path_;
     bool loaded_ = false;

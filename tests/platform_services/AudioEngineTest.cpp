@@ -219,8 +219,11 @@ TEST_F(AudioEngineTest, EffectsReallyMixWithTheGainAndPanGiven) {
     audio->setSilent(false);
     bool device = audio->hasDevice();
     if (device) {
-        audio->playEffect("laser.wav", false, 1.0f, -1.0f, 0.5f);  // left only, half gain
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Left only, half gain; the effect is over once the mixer has taken all of it.
+        const unsigned id = audio->playEffect("laser.wav", false, 1.0f, -1.0f, 0.5f);
+        for (int i = 0; i < 300 && audio->isEffectActive(id); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(audio->isEffectActive(id));
     }
     audio->end();
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);

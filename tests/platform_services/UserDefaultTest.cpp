@@ -226,59 +226,94 @@ TEST_F(UserDefaultTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
     EXPECT_EQ(store->size(), 0u);
 }
 
-// A child process rewrites a large store again and again; it is killed at random
-// moments. After every kill the file must hold one complete generation.
+// A child process flushes a new generation of the store and is killed from outside at a
+// chosen step of the flush: the flush hook tells the parent through a pipe where the child
+// is, and the child waits there for the kill. After every kill the file holds one
+// complete generation: the old one until the rename, the new one after it.
 TEST_F(UserDefaultTest, SurvivesAProcessKilledDuringFlush) {
     const int kKeys = 3000;
     auto fill = [this](int generation) {
         store->setIntegerForKey("generation", generation);
-        for (int k = 0; k < kKeys; ++k) {
+        for (int k = 0; k < kKeys; ++k)
             store->setDoubleForKey("d" + std::to_string(k), generation * 1000.0 + k + 0.5);
-        }
-        // About 1 MB, so that a write takes a while.
+        // About 300 KB in all, so that the bytes go out in several blocks.
         store->setStringForKey("blob",
-                               std::string(1 << 20, static_cast<char>('a' + generation % 26)));
+                               std::string(256 * 1024, static_cast<char>('a' + generation % 26)));
+    };
+    using Step = UserDefault::FlushStep;
+    struct KillPoint {
+        Step step;
+        int eighths;    // for Written: the part of the bytes written first, in eighths
+        bool renamed;   // the new generation is in place
+        bool tempLeft;  // the temporary file stays behind
+        bool torn;      // it holds only part of the bytes
+    } points[] = {
+        {Step::TemporaryOpened, 0, false, true, true}, {Step::Written, 1, false, true, true},
+        {Step::Written, 4, false, true, true},         {Step::Written, 8, false, true, false},
+        {Step::Synced, 0, false, true, false},         {Step::Renamed, 0, true, false, false},
     };
     fill(0);
     ASSERT_TRUE(store->flush());
-
-    srand48(20261231);
-    int lastGeneration = 0;
-    int roundsWithProgress = 0;
-    int roundsWithTempLeft = 0;
-    for (int round = 0; round < 40; ++round) {
-        pid_t child = ::fork();
+    int generation = 0;
+    for (const KillPoint& point : points) {
+        const int next = generation + 1;
+        SCOPED_TRACE("killed at step " + std::to_string(static_cast<int>(point.step)) + ", " +
+                     std::to_string(point.eighths) + "/8 written");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int g = lastGeneration + 1;; ++g) {
-                fill(g);
-                store->flush();
-            }
-            ::_exit(0);
+            ::close(ready[0]);
+            const int signal = ready[1];
+            store->setFlushHook([point, signal](Step step, std::size_t written, std::size_t total) {
+                if (step != point.step) return;
+                if (step == Step::Written && written * 8 < total * point.eighths) return;
+                const char here = 1;
+                if (::write(signal, &here, 1) != 1) ::_exit(3);
+                for (;;) ::pause();  // the kill comes here
+            });
+            fill(next);
+            store->flush();
+            ::_exit(2);  // the hook was never reached
         }
-        ::usleep(static_cast<useconds_t>(lrand48() % 40000));
+        ::close(ready[1]);
+        char here = 0;
+        const ssize_t got = ::read(ready[0], &here, 1);
+        ::close(ready[0]);
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(got, 1) << "the child ended without reaching the step";
         ASSERT_TRUE(WIFSIGNALED(status));
-        if (exists(path + ".tmp")) ++roundsWithTempLeft;
 
-        ASSERT_TRUE(store->reload()) << "round " << round;
-        int g = store->getIntegerForKey("generation", -1);
-        ASSERT_GE(g, lastGeneration) << "round " << round;
-        ASSERT_EQ(store->size(), static_cast<std::size_t>(kKeys + 2));
-        for (int k = 0; k < kKeys; k += 97) {
-            ASSERT_EQ(store->getDoubleForKey("d" + std::to_string(k)), g * 1000.0 + k + 0.5);
+        // Every generation encodes to the same number of bytes.
+        const std::size_t complete = readFile(path).size();
+        EXPECT_EQ(exists(path + ".tmp"), point.tempLeft);
+        if (point.tempLeft) {
+            const std::size_t left = readFile(path + ".tmp").size();
+            if (point.torn)
+                EXPECT_LT(left, complete) << "the kill was not inside the write";
+            else
+                EXPECT_EQ(left, complete);
         }
+
+        ASSERT_TRUE(store->reload());
+        if (point.renamed) generation = next;
+        ASSERT_EQ(store->getIntegerForKey("generation", -1), generation);
+        ASSERT_EQ(store->size(), static_cast<std::size_t>(kKeys + 2));
+        for (int k = 0; k < kKeys; k += 97)
+            ASSERT_EQ(store->getDoubleForKey("d" + std::to_string(k)),
+                      generation * 1000.0 + k + 0.5);
         ASSERT_EQ(store->getStringForKey("blob"),
-                  std::string(1 << 20, static_cast<char>('a' + g % 26)));
-        if (g > lastGeneration) ++roundsWithProgress;
-        lastGeneration = g;
+                  std::string(256 * 1024, static_cast<char>('a' + generation % 26)));
     }
-    std::printf("kill test: %d of 40 rounds saw a new generation, %d left a temporary file\n",
-                roundsWithProgress, roundsWithTempLeft);
-    EXPECT_GT(roundsWithProgress, 0);
-    EXPECT_GT(roundsWithTempLeft, 0);  // some kills did land inside a flush
+    // The store goes on: a flush after the kills replaces the file and its leftovers.
+    fill(generation + 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_FALSE(exists(path + ".tmp"));
+    restart();
+    EXPECT_EQ(store->getIntegerForKey("generation", -1), generation + 1);
 }
 
 }  // namespace
