@@ -22,7 +22,8 @@ function(game_library name)
 endfunction()
 
 # game_test(name SOURCES file... DEPS target... [ENV var=value...])
-# One GoogleTest binary; every test case becomes a CTest test.
+# One GoogleTest binary; every test case becomes a CTest test, and the whole binary is one
+# more (name.RepeatedShuffled).
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV" ${ARGN})
   # A source that is not written yet is left out with a warning, so one suite in progress
@@ -53,6 +54,12 @@ function(game_test name)
   file(WRITE ${env_script}
        "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES TIMEOUT 300 ENVIRONMENT [==[${env}]==])\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
+  # Every case twice in one process, in a shuffled order (the seed is in the output): a
+  # test that passes only in a fresh process, or only after another, fails here, which
+  # the process per case above hides.
+  add_test(NAME ${name}.RepeatedShuffled COMMAND ${name} --gtest_repeat=2 --gtest_shuffle
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name}.RepeatedShuffled PROPERTIES TIMEOUT 300 ENVIRONMENT "${env}")
 endfunction()
 
 # game_java_classes(target SOURCE_DIR dir OUTPUT dir [COMMENT text])
