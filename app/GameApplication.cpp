@@ -79,7 +79,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     for (const char* path : kSearchPaths) files->addSearchPath(path);
 
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(randomSeed >= 0 ? randomSeed : static_cast<long>(std::time(nullptr)));
     FillConfiguration();
     GameManager::Instance()->PreInit();
     return true;

@@ -43,6 +43,9 @@ class GameApplication : public eng::Application {
 
     // Never set by the game: a desktop window that centres a portrait play area.
     bool desktopPortraitMode = false;
+    // The seed of lrand48 at launch; the launch time when negative. Desktop runs that must
+    // repeat each other frame for frame give a fixed one.
+    long randomSeed = -1;
     // The network accounts the launch writes into the configuration.
     AdNetworkIds networkIds = AdNetworkIds::BuildDefaults();
 

@@ -1,6 +1,6 @@
 // The Linux entry point.
 //   game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] [--frame WxH] [--demo]
-//        [--fx NAME]
+//        [--fx NAME] [--seed N]
 // A window opens when a display is there (unless --headless); otherwise the game runs
 // headless at a fixed 1/60 s frame time for S seconds and writes screenshots to DIR.
 // Without --assets it reads the asset folder its build generated. A missing asset folder
@@ -10,6 +10,8 @@
 // --demo runs the platform layer's small demonstration instead of the game.
 // --fx plays the effect file NAME (e.g. "explo1.fx", found through the search paths) over
 // and over at the centre of the menu, once the game has reached its menu.
+// --seed seeds the game's random draws with N instead of the launch time, so that two runs
+// show the same frames.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +36,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] "
-                 "[--frame WxH] [--demo] [--fx NAME]\n");
+                 "[--frame WxH] [--demo] [--fx NAME] [--seed N]\n");
 }
 
 // A run that could not load a file it needed fails, though it played on without it: each
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     std::string assets;
     bool demo = false;
     std::string effect;
+    long seed = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -81,6 +84,13 @@ int main(int argc, char** argv) {
             demo = true;
         } else if (arg == "--fx" && hasValue) {
             effect = argv[++i];
+        } else if (arg == "--seed" && hasValue) {
+            char* end = nullptr;
+            seed = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || seed < 0) {
+                std::fprintf(stderr, "--seed wants a whole number, 0 or more\n");
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
         // As the phone's loader does: the entry point makes the application object.
         game_android_app_init(nullptr);
         if (GameApplication* game = GameApplication::sharedGameApplication()) {
+            game->randomSeed = seed;
             if (!effect.empty()) EffectPreview::ShowOverMenu(effect);
             const int rc = eng::runApplication(*game, options);
             GameApplication::DestroySharedApplication();
@@ -124,6 +135,7 @@ int main(int argc, char** argv) {
     }
 #endif
     (void)demo;
+    (void)seed;
     if (!effect.empty()) std::fprintf(stderr, "--fx plays over the game's menu; ignored here\n");
     options.title = "Space Shooter";
     DemoApp app;

@@ -97,7 +97,9 @@ def run_game(game, assets, outdir, mode, extra=(), expect_rc=0, env_extra=None):
     os.makedirs(shots_dir)
     env = scratch_env(outdir)
     env.update(env_extra or {})
-    cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", shots_dir] + list(extra)
+    # One seed for every run, so two runs draw the same star field.
+    cmd = [game, "--assets", assets, "--seconds", "2", "--screenshots", shots_dir,
+           "--seed", "1"] + list(extra)
     if mode == "window":
         env.pop("SDL_VIDEODRIVER", None)
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x1280x24"] + cmd

@@ -139,14 +139,13 @@ TEST_F(GameManagerTest, TheBackgroundLayerMovesWithEverySceneSwitch) {
     EXPECT_TRUE(bg->isVisible());
     EXPECT_EQ(manager_->menuScene->GetBackgroundLayer(), bg);
     Step(2);
-    EXPECT_GT(bg->updateCount, 0);
+    EXPECT_LT(bg->menuOffset, 0.0f);  // its update runs: the menu strip scrolls
 
     manager_->RunSceneWithId(2, -1);
     EXPECT_EQ(bg->getParent(), manager_->gameScene);
     EXPECT_EQ(manager_->menuScene->GetBackgroundLayer(), nullptr);
     EXPECT_EQ(bg->getLocalZOrder(), -1);
     EXPECT_TRUE(bg->isVisible());
-    EXPECT_EQ(bg->hideCount, 1);
     Step();
     EXPECT_EQ(Running(), manager_->gameScene);
     EXPECT_FALSE(manager_->IsGamePaused());  // the play layer is shown
@@ -188,16 +187,16 @@ TEST_F(GameManagerTest, TwoSwitchesInOneFrameLeaveTheBackgroundInTheLastScene) {
 TEST_F(GameManagerTest, AnUnknownSceneIdLeavesTheBackgroundInPlace) {
     LaunchToMenu();
     BackgroundLayer* bg = manager_->backgroundLayer;
-    const int hides = bg->hideCount;
     for (int id : {3, -1, 99}) {
+        const float offset = bg->menuOffset;
         manager_->RunSceneWithId(id, -1);
         Step();
+        EXPECT_LT(bg->menuOffset, offset) << id;  // never hidden: it keeps scrolling
         EXPECT_EQ(Running(), manager_->menuScene) << id;
         EXPECT_EQ(bg->getParent(), manager_->menuScene) << id;
         EXPECT_EQ(manager_->menuScene->GetBackgroundLayer(), bg) << id;
         EXPECT_TRUE(bg->isVisible()) << id;
     }
-    EXPECT_EQ(bg->hideCount, hides);
 }
 
 TEST_F(GameManagerTest, TheMusicTable) {
