@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kStarFrames = 8;
-constexpr float kMaxFrameTime = 0.05f;
 // Seconds of a transition: the stars speed up until kPeak, hold until kCalm, then slow down.
 constexpr float kPeak = 1.5f;
 constexpr float kCalm = 3.5f;
