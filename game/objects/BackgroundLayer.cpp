@@ -118,7 +118,10 @@ BackgroundLayer::PlayState BackgroundLayer::ReadPlayState() {
     state.managerPaused = manager->IsGamePaused();
     const PlayLayer* play =
         GameManager::Singleton ? GameManager::Singleton->GetPlayLayer() : nullptr;
-    if (play) state.playPaused = play->IsGamePaused();
+    if (!play) return state;
+    state.playPaused = play->IsGamePaused();
+    state.inTransition = play->currentLevel == kTransitionLevel;
+    state.transitionTime = play->gameTime - play->stageTransitionStartTime;
     return state;
 }
 

@@ -116,8 +116,10 @@ class GameObject : public eng::Node {
     virtual eng::Vec2 GetPolygonCollisionCenterDelta(int slot);
     // Whether the update runs Tick and the trash rules.
     virtual bool DoTick() { return true; }
-    virtual bool CreatePhysicsSpriteWithFileName(const char* file);
-    virtual bool CreatePhysicsSpriteWithFrameName(const char* frame);
+    // A physics sprite of the image file or sprite frame with a body from the shape cache
+    // (SetupPhysicsSprite); it does not become the base sprite. Null when it cannot be made.
+    virtual eng::PhysicsSprite* CreatePhysicsSpriteWithFileName(const char* file);
+    virtual eng::PhysicsSprite* CreatePhysicsSpriteWithFrameName(const char* frame);
 
     // ---- Non-virtual operations.
     bool IsA(const char* name) const { return name && typeName == name; }
@@ -139,6 +141,11 @@ class GameObject : public eng::Node {
     static eng::Node* GetGameLayer(int tag);
     static float GetSpriteOuterRadius(eng::Sprite* sprite);
     static float GetSpriteInnerRadius(eng::Sprite* sprite);
+
+    // Gives the sprite a dynamic body in the game manager's physics world with the fixtures of
+    // the shape `name` names (up to its first '.'), this object as the body's user data, the
+    // shape's anchor point and the shape cache's ratio. Without a world nothing happens.
+    void SetupPhysicsSprite(eng::PhysicsSprite* sprite, const char* name);
 
     // Collision set-up; the slot is the last argument.
     void SetupCollisionShapeCircle(float radius, int slot);

@@ -213,13 +213,13 @@ TEST_F(BackgroundTest, TheGameStripMovesOnlyAfterResetAndNotWhilePaused) {
     EXPECT_NEAR(bg_->gameTiles[0]->getPositionY(), -5.0f + 160.0f, 1e-3);
 
     PlayLayer* play = manager_->GetPlayLayer();
-    play->inGameMenuShown = true;
+    play->shownMenuId = 0;  // the pause menu
     const float y = bg_->stars[0].sprite->getPositionY();
     Step(30);
     EXPECT_NEAR(bg_->gameOffset, -5.0f, 1e-3);
     EXPECT_EQ(bg_->stars[0].sprite->getPositionY(), y);  // the stars freeze too
     EXPECT_EQ(Shown(bg_->gameTiles).size(), 4u);         // but the strip is still shown
-    play->inGameMenuShown = false;
+    play->shownMenuId = -1;
     Step(30);
     EXPECT_NEAR(bg_->gameOffset, -7.5f, 1e-3);
 

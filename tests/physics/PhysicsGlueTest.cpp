@@ -13,11 +13,15 @@
 #include "framework/GameManagerBase.h"
 #include "game/objects/B2DebugDrawLayer.h"
 #include "game/objects/B2ShapeCache.h"
-#include "game/objects/PhysicsSpriteGlue.h"
+#include "game/objects/GameObject.h"
 #include "platform/base/AutoreleasePool.h"
+#include "platform/base/Create.h"
+#include "platform/files/FileUtils.h"
 #include "platform/physics/Box2DDebugDraw.h"
 #include "platform/physics/PhysicsSprite.h"
 #include "platform/renderer/Renderer.h"
+#include "platform/sprites/SpriteFrame.h"
+#include "platform/sprites/SpriteFrameCache.h"
 #include "tests/render/RenderTestSupport.h"
 #include "tests/support/TempDir.h"
 
@@ -29,6 +33,8 @@ class PhysicsManager : public GameManagerBase {
     bool IsGamePaused() override { return false; }
     void MoveToTrash(GameObject*) override {}
     void AddCollisionBox(CollisionBox*) override {}
+    float GetDesktopPortraitScreenDeltaPosition() override { return desktopMargin; }
+    float desktopMargin = 0.0f;
 };
 
 // ---- Shape files, written as the shape editor writes them.
@@ -93,17 +99,31 @@ std::vector<const b2FixtureDef*> Defs(const ShapeObject* shape) {
     return out;
 }
 
-class PhysicsGlueTest : public ::testing::Test {
+// A game object whose base sprite the test sets.
+class PhysicsObject : public GameObject {
+  public:
+    using GameObject::SetBaseSprite;
+};
+
+// A headless GL view (image files load), an empty shape cache, a game manager that may hold a
+// physics world, and the test's folder as the resource root.
+class PhysicsGlueTest : public rendertest::GLTest {
   protected:
     void SetUp() override {
+        rendertest::GLTest::SetUp();
         cache_ = B2ShapeCache::Instance();
         cache_->RemoveAllShapes();
         cache_->ptmRatio = 0.0f;
+        eng::FileUtils::getInstance()->purge();
+        eng::FileUtils::getInstance()->setDefaultResourceRootPath(dir_.path());
     }
     void TearDown() override {
-        for (eng::PhysicsSprite* sprite : sprites_) sprite->release();
+        for (GameObject* object : objects_) object->release();
         manager_.DestroyBox2DWorld();
         cache_->RemoveAllShapes();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        eng::FileUtils::getInstance()->purge();
+        rendertest::GLTest::TearDown();
     }
 
     bool Load(const std::string& text) {
@@ -120,22 +140,29 @@ class PhysicsGlueTest : public ::testing::Test {
                    {"ball", "{0.5, 0.5}", {"<key>density</key><real>1</real>" + Circle(16, 0, 0)}},
                    {"far", "{0.5, 0.5}", {Circle(16, 100, 0)}}})));
     }
-    // A physics sprite of the size, with a body of the named shape at (x, y) points.
-    eng::PhysicsSprite* Sprite(const char* shape, float x, float y, float size = 64.0f) {
+    PhysicsObject* NewObject() {
+        auto* object = static_cast<PhysicsObject*>(eng::createWithInit<PhysicsObject>());
+        object->retain();
+        objects_.push_back(object);
+        return object;
+    }
+    // An object whose base sprite is a physics sprite of the size (points), with a body of the
+    // named shape, placed at (x, y) points.
+    PhysicsObject* Object(const char* shape, float x, float y, float size = 64.0f) {
+        PhysicsObject* object = NewObject();
         eng::PhysicsSprite* sprite = eng::PhysicsSprite::create();
-        sprite->retain();
-        sprites_.push_back(sprite);
         sprite->setContentSize(eng::Size(size, size));
-        EXPECT_NE(PhysicsSpriteGlue::AttachBody(sprite, shape, &owner_), nullptr) << shape;
-        sprite->setPosition(eng::Vec2(x, y));
-        return sprite;
+        object->SetupPhysicsSprite(sprite, shape);
+        EXPECT_NE(sprite->getB2Body(), nullptr) << shape;
+        object->SetBaseSprite(sprite);
+        object->SetPosition(x, y, false);
+        return object;
     }
 
     testsupport::TempDir dir_;
     PhysicsManager manager_;
     B2ShapeCache* cache_ = nullptr;
-    std::vector<eng::PhysicsSprite*> sprites_;
-    int owner_ = 0;
+    std::vector<GameObject*> objects_;
 };
 
 TEST_F(PhysicsGlueTest, AShapeFileBecomesFixtureDefinitionsInMetres) {
@@ -246,29 +273,52 @@ TEST_F(PhysicsGlueTest, FilesWithoutARatioOrBodiesAddNothing) {
 
 TEST_F(PhysicsGlueTest, WithoutAWorldASpriteGetsNoBody) {
     LoadBodies();
-    eng::PhysicsSprite* sprite = eng::PhysicsSprite::create();
     ASSERT_EQ(manager_.physicsWorld, nullptr);
-    EXPECT_EQ(PhysicsSpriteGlue::AttachBody(sprite, "ship.png", &owner_), nullptr);
+    PhysicsObject* object = NewObject();
+    eng::PhysicsSprite* sprite = eng::PhysicsSprite::create();
+    object->SetupPhysicsSprite(sprite, "ship.png");
     EXPECT_EQ(sprite->getB2Body(), nullptr);
-    EXPECT_FALSE(PhysicsSpriteGlue::ContainsPoint(sprite, eng::Vec2(0.0f, 0.0f)));
-    EXPECT_FALSE(PhysicsSpriteGlue::Overlap(sprite, sprite));
+    object->SetBaseSprite(sprite);
+    EXPECT_EQ(object->GetB2Body(), nullptr);
+    EXPECT_FALSE(object->IsPointInPhysicsSprite(eng::Vec2(0.0f, 0.0f)));
+    EXPECT_FALSE(object->IsPhysicsSpriteOverlap(object));
     manager_.CreateBox2DWorld(eng::Vec2(0.0f, 0.0f));
-    EXPECT_EQ(PhysicsSpriteGlue::AttachBody(nullptr, "ship", &owner_), nullptr);
-    EXPECT_EQ(PhysicsSpriteGlue::AttachBody(sprite, nullptr, &owner_), nullptr);
+    object->SetupPhysicsSprite(nullptr, "ship");
+    object->SetupPhysicsSprite(sprite, nullptr);
     EXPECT_EQ(manager_.physicsWorld->GetBodyCount(), 0);
+    // Objects without a physics sprite: no body, no point inside, no overlap.
+    PhysicsObject* plain = NewObject();
+    EXPECT_EQ(plain->GetB2Body(), nullptr);
+    EXPECT_FALSE(plain->IsPointInPhysicsSprite(eng::Vec2(0.0f, 0.0f)));
+    PhysicsObject* ball = Object("ball", 0.0f, 0.0f);
+    EXPECT_FALSE(plain->IsPhysicsSpriteOverlap(ball));
+    EXPECT_FALSE(ball->IsPhysicsSpriteOverlap(plain));
+    EXPECT_FALSE(ball->IsPhysicsSpriteOverlap(nullptr));
+    plain->SetBaseSprite(eng::Sprite::create());
+    EXPECT_EQ(plain->GetBaseSpriteAsPhysicsSprite(), nullptr);
+    EXPECT_FALSE(plain->IsPointInPhysicsSprite(eng::Vec2(0.0f, 0.0f)));
 }
 
-TEST_F(PhysicsGlueTest, ASpriteGetsADynamicBodyWithTheShapesFixtures) {
+TEST_F(PhysicsGlueTest, PhysicsSpritesFromFilesAndFramesGetTheShapeOfTheirName) {
     LoadBodies();
-    EXPECT_EQ(PhysicsSpriteGlue::ShapeName("ship.png"), "ship");
-    EXPECT_EQ(PhysicsSpriteGlue::ShapeName("ship.frame.psd"), "ship");
-    EXPECT_EQ(PhysicsSpriteGlue::ShapeName("ship"), "ship");
+    std::vector<unsigned char> pixels(64 * 64 * 4, 255);
+    ASSERT_TRUE(rendertest::writePng(dir_.file("ship.png"), 64, 64, pixels));
+    PhysicsObject* object = NewObject();
+    // Without a world: a sprite all the same, with no body.
+    eng::PhysicsSprite* bodiless = object->CreatePhysicsSpriteWithFileName("ship.png");
+    ASSERT_NE(bodiless, nullptr);
+    EXPECT_EQ(bodiless->getB2Body(), nullptr);
+    EXPECT_EQ(object->CreatePhysicsSpriteWithFileName("missing.png"), nullptr);
+    EXPECT_EQ(object->CreatePhysicsSpriteWithFileName(nullptr), nullptr);
+
     manager_.CreateBox2DWorld(eng::Vec2(0.0f, -10.0f));
-    eng::PhysicsSprite* sprite = Sprite("ship.png", 0.0f, 0.0f);
+    eng::PhysicsSprite* sprite = object->CreatePhysicsSpriteWithFileName("ship.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(object->GetBaseSprite(), nullptr);  // not made the base sprite
     b2Body* body = sprite->getB2Body();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetType(), b2_dynamicBody);
-    EXPECT_EQ(body->GetUserData().pointer, reinterpret_cast<uintptr_t>(&owner_));
+    EXPECT_EQ(body->GetUserData().pointer, reinterpret_cast<uintptr_t>(object));
     EXPECT_EQ(sprite->getPTMRatio(), 32.0f);
     EXPECT_EQ(sprite->getAnchorPoint(), eng::Vec2(0.25f, 0.75f));
     int fixtures = 0;
@@ -282,6 +332,18 @@ TEST_F(PhysicsGlueTest, ASpriteGetsADynamicBodyWithTheShapesFixtures) {
     sprite->setPosition(eng::Vec2(64.0f, 96.0f));
     EXPECT_FLOAT_EQ(body->GetPosition().x, 2.0f);
     EXPECT_FLOAT_EQ(body->GetPosition().y, 3.0f);
+    object->SetBaseSprite(sprite);
+    EXPECT_EQ(object->GetB2Body(), body);
+
+    // A frame takes the shape of its name up to the first dot.
+    eng::SpriteFrameCache::getInstance()->addSpriteFrame(
+        eng::SpriteFrame::create("ship.png", eng::Rect(0, 0, 32, 32)), "ball.frame.psd");
+    eng::PhysicsSprite* framed = object->CreatePhysicsSpriteWithFrameName("ball.frame.psd");
+    ASSERT_NE(framed, nullptr);
+    ASSERT_NE(framed->getB2Body(), nullptr);
+    ASSERT_NE(framed->getB2Body()->GetFixtureList(), nullptr);
+    EXPECT_EQ(framed->getB2Body()->GetFixtureList()->GetType(), b2Shape::e_circle);
+    EXPECT_EQ(object->CreatePhysicsSpriteWithFrameName("nosuch.psd"), nullptr);
 }
 
 // Box2D's integrator: the velocity takes g dt each step, then the position takes the new
@@ -290,8 +352,9 @@ TEST_F(PhysicsGlueTest, AFallingBodyFollowsTheClosedForm) {
     LoadBodies();
     const float g = -10.0f, dt = 1.0f / 60.0f;
     manager_.CreateBox2DWorld(eng::Vec2(0.0f, g));
-    eng::PhysicsSprite* sprite = Sprite("ball", 320.0f, 640.0f);
-    b2Body* body = sprite->getB2Body();
+    PhysicsObject* object = Object("ball", 320.0f, 640.0f);
+    eng::PhysicsSprite* sprite = object->GetBaseSpriteAsPhysicsSprite();
+    b2Body* body = object->GetB2Body();
     for (int n = 1; n <= 90; ++n) {
         manager_.UpdateBox2DWorld(dt, 8, 3);
         if (n % 30) continue;
@@ -310,11 +373,12 @@ TEST_F(PhysicsGlueTest, AFallingBodyFollowsTheClosedForm) {
 }
 
 // "ship" at (100, 200): its square covers (100..164, 200..232), its triangle (100..164,
-// 232..264) up to (132, 264), its circle has the centre (132, 296) and radius 16.
+// 232..264) up to (132, 264), its circle has the centre (132, 296) and radius 16. The sprite
+// is 300 points wide, so its outer radius reaches every fixture.
 TEST_F(PhysicsGlueTest, ThePointTestAsksEveryFixture) {
     LoadBodies();
     manager_.CreateBox2DWorld(eng::Vec2(0.0f, 0.0f));
-    eng::PhysicsSprite* sprite = Sprite("ship", 100.0f, 200.0f);
+    PhysicsObject* ship = Object("ship", 100.0f, 200.0f, 300.0f);
     struct Case {
         float x, y;
         bool inside;
@@ -329,16 +393,27 @@ TEST_F(PhysicsGlueTest, ThePointTestAsksEveryFixture) {
         {99, 205, false},   // left of the square
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PhysicsSpriteGlue::ContainsPoint(sprite, eng::Vec2(c.x, c.y)), c.inside)
+        EXPECT_EQ(ship->IsPointInPhysicsSprite(eng::Vec2(c.x, c.y)), c.inside)
             << c.x << ", " << c.y;
     // Turned a quarter clockwise about the body's origin, the square covers (100..132,
     // 136..200).
-    sprite->setRotation(90.0f);
-    EXPECT_TRUE(PhysicsSpriteGlue::ContainsPoint(sprite, eng::Vec2(110.0f, 150.0f)));
-    EXPECT_FALSE(PhysicsSpriteGlue::ContainsPoint(sprite, eng::Vec2(110.0f, 210.0f)));
+    ship->GetBaseSprite()->setRotation(90.0f);
+    EXPECT_TRUE(ship->IsPointInPhysicsSprite(eng::Vec2(110.0f, 150.0f)));
+    EXPECT_FALSE(ship->IsPointInPhysicsSprite(eng::Vec2(110.0f, 210.0f)));
+
+    // A point in a fixture but beyond the sprite's outer radius (45 for 64 x 64) is not tried.
+    PhysicsObject* far = Object("far", 0.0f, 0.0f);
+    EXPECT_FALSE(far->IsPointInPhysicsSprite(eng::Vec2(100.0f, 0.0f)));
+    PhysicsObject* wide = Object("far", 0.0f, 0.0f, 300.0f);
+    EXPECT_TRUE(wide->IsPointInPhysicsSprite(eng::Vec2(100.0f, 0.0f)));
+    // On a desktop's portrait window the point is moved left by its margin first.
+    manager_.desktopMargin = 50.0f;
+    EXPECT_TRUE(wide->IsPointInPhysicsSprite(eng::Vec2(150.0f, 0.0f)));
+    EXPECT_FALSE(wide->IsPointInPhysicsSprite(eng::Vec2(100.0f, 0.0f)));
+    manager_.desktopMargin = 0.0f;
     // Without a ratio nothing is inside.
     cache_->ptmRatio = 0.0f;
-    EXPECT_FALSE(PhysicsSpriteGlue::ContainsPoint(sprite, eng::Vec2(110.0f, 210.0f)));
+    EXPECT_FALSE(wide->IsPointInPhysicsSprite(eng::Vec2(100.0f, 0.0f)));
 }
 
 // Sprites of 64 x 64 points reach 90.5 points together (two half diagonals).
@@ -365,15 +440,22 @@ TEST_F(PhysicsGlueTest, TheOverlapTestPairsFixturesByShapeType) {
         {"out of reach", "far", 0, 0, "ball", 100, 0, false},
     };
     for (const Case& c : cases) {
-        eng::PhysicsSprite* a = Sprite(c.a, c.ax, c.ay);
-        eng::PhysicsSprite* b = Sprite(c.b, c.bx, c.by);
-        EXPECT_EQ(PhysicsSpriteGlue::Overlap(a, b), c.overlap) << c.what;
-        EXPECT_EQ(PhysicsSpriteGlue::Overlap(b, a), c.overlap) << c.what;
+        PhysicsObject* a = Object(c.a, c.ax, c.ay);
+        PhysicsObject* b = Object(c.b, c.bx, c.by);
+        EXPECT_EQ(a->IsPhysicsSpriteOverlap(b), c.overlap) << c.what;
+        EXPECT_EQ(b->IsPhysicsSpriteOverlap(a), c.overlap) << c.what;
+        EXPECT_EQ(a->IsPhysicsSpriteOverlap(a->GetBaseSpriteAsPhysicsSprite(),
+                                            b->GetBaseSpriteAsPhysicsSprite()),
+                  c.overlap)
+            << c.what;
     }
     // The same "far" pair with sprites large enough to reach: the fixtures decide.
-    eng::PhysicsSprite* far = Sprite("far", 0, 0, 160.0f);
-    eng::PhysicsSprite* ball = Sprite("ball", 100, 0, 160.0f);
-    EXPECT_TRUE(PhysicsSpriteGlue::Overlap(far, ball));
+    PhysicsObject* far = Object("far", 0, 0, 160.0f);
+    PhysicsObject* ball = Object("ball", 100, 0, 160.0f);
+    EXPECT_TRUE(far->IsPhysicsSpriteOverlap(ball));
+    // The bodies' placements count, also before the sprites were drawn again.
+    ball->GetB2Body()->SetTransform(b2Vec2(20.0f, 0.0f), 0.0f);
+    EXPECT_FALSE(far->IsPhysicsSpriteOverlap(ball));
 }
 
 class DebugDrawTest : public rendertest::GLTest {
