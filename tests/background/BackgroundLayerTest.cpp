@@ -12,6 +12,7 @@
 #include "framework/GameScene.h"
 #include "game/objects/BackgroundLayer.h"
 #include "game/play/PlayLayer.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/gl/Capture.h"
 #include "platform/gl/GLHeaders.h"
 #include "platform/gl/TextureCache.h"
@@ -306,6 +307,146 @@ TEST_F(BackgroundTest, StagePicturesLoadOnceAndOnlyForStagesOneToFour) {
     EXPECT_EQ(bg_->gameTiles[0]->getTexture(), textures->addImage("stage4_bg1.pvr"));
 }
 
+// Plays of a sound effect whose file name starts with `name` and a dot.
+int Plays(const std::string& name) {
+    int n = 0;
+    for (const auto& call : eng::AudioEngine::getInstance()->getCallLog())
+        if (call.name == "playEffect" && call.path.find(name + ".") != std::string::npos) ++n;
+    return n;
+}
+
+// A stage transition on the play layer's clock: the play layer is in no play state, so the
+// test moves its game clock one frame at a time.
+class TransitionTest : public BackgroundTest {
+  protected:
+    void SetUp() override {
+        BackgroundTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        EnterGame();
+        play_ = manager_->GetPlayLayer();
+        bg_->SetBackgroundForStage(1);
+        bg_->ResetStageParams();
+        bg_->TransitionBackgroundToStage(2);
+        play_->currentLevel = BackgroundLayer::kTransitionLevel;
+        play_->stageTransitionStartTime = 10.0f;
+        play_->gameTime = 10.0f;
+        eng::AudioEngine::getInstance()->clearCallLog();
+    }
+    // Frames of 1/60 s, the game clock running unless the game is paused.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (!play_->IsGamePaused()) play_->gameTime += kFrame;
+            Step();
+        }
+    }
+    float T() const { return play_->gameTime - play_->stageTransitionStartTime; }
+    eng::Sprite* Star() const { return bg_->stars[3].sprite; }
+
+    PlayLayer* play_ = nullptr;
+};
+
+TEST_F(TransitionTest, TheStarsStreakTurnGreenAndCalmDownWhileTheNextStageFadesIn) {
+    // The first frames: the incoming tiles lie over the game strip, still transparent.
+    Frames(1);
+    const auto game = Shown(bg_->gameTiles);
+    const auto incoming = Shown(bg_->transitionTiles);
+    ASSERT_EQ(incoming.size(), 4u);
+    EXPECT_EQ(incoming, game);
+    EXPECT_EQ(bg_->transitionTiles[0]->getOpacity(), 0);
+    EXPECT_EQ(bg_->transitionTiles[0]->getLocalZOrder(), 1);
+
+    // Speeding up: 10 per second on the speed, 7 on the stretch; white towards green.
+    Frames(22);  // t = 0.383
+    EXPECT_EQ(Plays("stage_transition"), 0);
+    Frames(7);  // t = 0.5
+    EXPECT_NEAR(T(), 0.5f, 1e-4);
+    EXPECT_EQ(Plays("stage_transition"), 1);
+    EXPECT_NEAR(bg_->starSpeedFactor, 1.0f + 10.0f * 0.5f, 1e-3);
+    EXPECT_NEAR(bg_->starStretchFactor, 1.0f + 7.0f * 0.5f, 1e-3);
+    EXPECT_FLOAT_EQ(Star()->getScaleX(), 1.2f);
+    EXPECT_NEAR(Star()->getScaleY(), 2.0f * (1.0f + 7.0f * 0.5f), 1e-2);
+    // The colour at t = 0.5 of the way in: (2/3, 1, 5/6).
+    EXPECT_NEAR(Star()->getColor().r, 170, 1);
+    EXPECT_EQ(Star()->getColor().g, 255);
+    EXPECT_NEAR(Star()->getColor().b, 212, 1);
+    // The incoming tiles take 0.2 of full opacity per second; a frame shows the value the
+    // frame before reached (29 frames: 24.65, truncated).
+    EXPECT_NEAR(bg_->transitionAlpha, 0.1f, 1e-4);
+    EXPECT_EQ(bg_->transitionTiles[2]->getOpacity(), 24);
+    // A star moves its speed times the factor.
+    const float y = Star()->getPositionY();
+    Frames(1);
+    EXPECT_NEAR(Star()->getPositionY(), y + kFrame * bg_->stars[3].speed * bg_->starSpeedFactor,
+                1e-3);
+
+    // At the peak the stars move 16 times as fast and stand 23 tall; then they hold, green.
+    Frames(59);  // t = 1.5
+    EXPECT_NEAR(bg_->starSpeedFactor, 16.0f, 0.2f);
+    EXPECT_NEAR(Star()->getScaleY(), 23.0f, 0.2f);
+    const float peakSpeed = bg_->starSpeedFactor, peakStretch = bg_->starStretchFactor;
+    Frames(60);  // t = 2.5
+    EXPECT_EQ(bg_->starSpeedFactor, peakSpeed);
+    EXPECT_EQ(bg_->starStretchFactor, peakStretch);
+    EXPECT_EQ(Star()->getColor(), eng::Color3B(0, 255, 127));
+    EXPECT_EQ(Plays("stage_transition"), 1);
+    EXPECT_EQ(Plays("stage_transition_end"), 0);
+
+    // After 3.5 s: the end sound once, the factors fall back, green back to white.
+    Frames(61);  // t = 3.517
+    EXPECT_EQ(Plays("stage_transition_end"), 1);
+    EXPECT_NEAR(bg_->starSpeedFactor, peakSpeed - 10.0f * kFrame, 1e-3);
+    Frames(44);  // t = 4.25
+    EXPECT_EQ(Plays("stage_transition_end"), 1);
+    EXPECT_NEAR(Star()->getColor().r, 127, 2);
+    EXPECT_NEAR(Star()->getColor().b, 191, 2);
+    Frames(60);  // t = 5.25: both factors are back at 1 and stay there
+    EXPECT_EQ(bg_->starSpeedFactor, 1.0f);
+    EXPECT_EQ(bg_->starStretchFactor, 1.0f);
+    // White again (the curve holds a hair below its last key, so 254 after truncation).
+    EXPECT_NEAR(Star()->getColor().r, 255, 1);
+    EXPECT_EQ(Star()->getColor().g, 255);
+    EXPECT_NEAR(Star()->getColor().b, 255, 1);
+    EXPECT_FLOAT_EQ(Star()->getScaleX(), 1.2f);
+    // Full opacity after 5 s, and no further.
+    EXPECT_EQ(bg_->transitionAlpha, 1.0f);
+    EXPECT_EQ(bg_->transitionTiles[0]->getOpacity(), 255);
+
+    // The transition over: the incoming tiles go, the stars look as usual, and the end of
+    // the transition moves the new stage onto the game tiles.
+    play_->currentLevel = 11;
+    bg_->EndStageTransition();
+    Frames(1);
+    EXPECT_TRUE(Shown(bg_->transitionTiles).empty());
+    EXPECT_EQ(Star()->getScaleX(), 2.0f);
+    EXPECT_EQ(Star()->getScaleY(), 2.0f);
+    EXPECT_EQ(bg_->gameTiles[0]->getTag(), 2);
+}
+
+TEST_F(TransitionTest, APauseEarlyOnHoldsTheFactorsAndTheSoundButNotTheFade) {
+    Frames(12);  // t = 0.2
+    const float speed = bg_->starSpeedFactor, stretch = bg_->starStretchFactor;
+    const float alpha = bg_->transitionAlpha;
+    const float y = Star()->getPositionY();
+    const float offset = bg_->gameOffset;
+    play_->shownMenuId = 0;   // the pause menu
+    play_->gameTime += 0.5f;  // even should the clock go on, t = 0.7
+    Frames(30);
+    EXPECT_EQ(bg_->starSpeedFactor, speed);
+    EXPECT_EQ(bg_->starStretchFactor, stretch);
+    EXPECT_EQ(Plays("stage_transition"), 0);
+    EXPECT_EQ(Star()->getPositionY(), y);                          // the stars freeze
+    EXPECT_EQ(bg_->gameOffset, offset);                            // and the strip
+    EXPECT_NEAR(bg_->transitionAlpha, alpha + 0.2f * 0.5f, 1e-4);  // the fade goes on
+    EXPECT_FALSE(Shown(bg_->transitionTiles).empty());
+
+    play_->shownMenuId = -1;
+    Frames(1);
+    EXPECT_EQ(Plays("stage_transition"), 1);
+    EXPECT_NEAR(bg_->starSpeedFactor, speed + 10.0f * kFrame, 1e-4);
+    // The colour follows the clock: t = 0.717 of 1.5 on the way to green.
+    EXPECT_NEAR(Star()->getColor().r, 255 * (1.0 - T() / 1.5), 1.5);
+}
+
 // An update-order probe: records the background's menu offset when its update runs.
 class OrderProbe : public eng::Node {
   public:
@@ -368,6 +509,19 @@ TEST_F(BackgroundTest, TheLayerKeepsItsStateAcrossSceneSwitches) {
     EXPECT_EQ(bg_->gameOffset, gameOffset);
     EXPECT_TRUE(Shown(bg_->gameTiles).empty());
     EXPECT_FALSE(Shown(bg_->menuTiles).empty());
+}
+
+// A desktop window wider than the portrait play area centres it: the layer moves right by
+// the margin. On the phone (and without the portrait mode) it stays at 0.
+TEST_F(BackgroundTest, AResolutionChangeFollowsTheDesktopMargin) {
+    bg_->OnScreenResolutionChanged(768.0f, 1024.0f);
+    EXPECT_EQ(bg_->getPositionX(), 0.0f);
+    eng::Application::setTargetPlatform(eng::Application::Platform::OS_LINUX);
+    manager_->desktopPortraitMode = true;
+    eng::Director::getInstance().setFrameSize(eng::Size(1600.0f, 1024.0f));
+    bg_->OnScreenResolutionChanged(1600.0f, 1024.0f);
+    EXPECT_EQ(bg_->getPositionX(), (1600.0f - 0.75f * 1024.0f) / 2.0f);
+    EXPECT_EQ(bg_->getPositionX(), manager_->GetDesktopPortraitScreenDeltaPosition());
 }
 
 // The background alone drawn into the headless frame, the frame read back top-down.
