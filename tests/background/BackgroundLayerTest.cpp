@@ -451,9 +451,8 @@ TEST_F(TransitionTest, APauseEarlyOnHoldsTheFactorsAndTheSoundButNotTheFade) {
 class OrderProbe : public eng::Node {
   public:
     static OrderProbe* make(BackgroundLayer* bg) {
-        auto* probe = new OrderProbe();
+        auto* probe = new OrderProbe();  // the caller releases it
         probe->bg_ = bg;
-        probe->autorelease();
         return probe;
     }
     void update(float) override { seen = bg_->menuOffset; }
@@ -474,6 +473,8 @@ TEST_F(BackgroundTest, ItUpdatesAtPriorityMinusThreeOnlyWhileShown) {
     EXPECT_EQ(after->seen, bg_->menuOffset);   // and this one after it
     scheduler->unscheduleUpdate(before);
     scheduler->unscheduleUpdate(after);
+    before->release();
+    after->release();
 
     bg_->OnHide();
     EXPECT_FALSE(bg_->isVisible());
