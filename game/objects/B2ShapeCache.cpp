@@ -3,9 +3,10 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <cstdio>
 #include <new>
 
+#include "platform/files/LoadProblems.h"
+#include "platform/log/Log.h"
 #include "platform/math/GeometryParse.h"
 #include "platform/plist/PropertyList.h"
 
@@ -81,15 +82,14 @@ b2FixtureDef* NewFixtureDef(const eng::ValueMap& fixture) {
 }
 
 void AddPolygons(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueVector& polygons,
-                 float ratio, const std::string& body) {
+                 float ratio, const std::string& source, const std::string& body) {
     for (const eng::Value& polygon : polygons) {
         const eng::ValueVector& points = polygon.asValueVector();
         const int count = static_cast<int>(points.size());
         if (count < B2ShapeCache::kMinPolygonVertices ||
             count > B2ShapeCache::kMaxPolygonVertices) {
-            std::fprintf(stderr,
-                         "B2ShapeCache: body \"%s\": a polygon of %d vertices left out (3 to 8)\n",
-                         body.c_str(), count);
+            eng::logError("%s: body \"%s\": a polygon of %d vertices left out (3 to 8)",
+                          source.c_str(), body.c_str(), count);
             continue;
         }
         b2Vec2 vertices[B2ShapeCache::kMaxPolygonVertices];
@@ -98,8 +98,8 @@ void AddPolygons(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueV
             vertices[i].Set(p.x / ratio, p.y / ratio);
         }
         if (!IsUsablePolygon(vertices, count)) {
-            std::fprintf(stderr, "B2ShapeCache: body \"%s\": a polygon without area left out\n",
-                         body.c_str());
+            eng::logError("%s: body \"%s\": a polygon without area left out", source.c_str(),
+                          body.c_str());
             continue;
         }
         auto* polygonShape = new b2PolygonShape();
@@ -111,13 +111,13 @@ void AddPolygons(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueV
 }
 
 void AddCircle(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueMap& circle,
-               float ratio, const std::string& body) {
+               float ratio, const std::string& source, const std::string& body) {
     const float radius = eng::valueForKey(circle, "radius").asFloat() / ratio;
     const eng::Vec2 p = eng::pointFromString(eng::valueForKey(circle, "position").asString());
     const b2Vec2 centre(p.x / ratio, p.y / ratio);
     if (!Finite(radius) || radius < 0.0f || !centre.IsValid()) {
-        std::fprintf(stderr, "B2ShapeCache: body \"%s\": a circle without a size left out\n",
-                     body.c_str());
+        eng::logError("%s: body \"%s\": a circle without a size left out", source.c_str(),
+                      body.c_str());
         return;
     }
     auto* circleShape = new b2CircleShape();
@@ -163,16 +163,22 @@ void B2ShapeCache::RemoveAllShapes() {
 
 bool B2ShapeCache::AddShapesWithFile(const char* file) {
     if (!file) return false;
-    return AddShapesWithDictionary(eng::PropertyList::getValueMapFromFile(file));
+    // A file that cannot be read or parsed has been named by the reader.
+    const eng::ValueMap root = eng::PropertyList::getValueMapFromFile(file);
+    return !root.empty() && AddShapesWithDictionary(root, file);
 }
 
-bool B2ShapeCache::AddShapesWithDictionary(const eng::ValueMap& root) {
+bool B2ShapeCache::AddShapesWithDictionary(const eng::ValueMap& root, const std::string& source) {
     const eng::ValueMap& metadata = eng::valueForKey(root, "metadata").asValueMap();
     const float ratio = eng::valueForKey(metadata, "ptm_ratio").asFloat();
     const eng::ValueMap& bodies = eng::valueForKey(root, "bodies").asValueMap();
     // Every size is divided by the ratio.
     if (!Finite(ratio) || ratio <= 0.0f) {
-        std::fprintf(stderr, "B2ShapeCache: a shape file without a positive ptm_ratio\n");
+        eng::LoadProblems::report(source, "no positive ptm_ratio in its metadata");
+        return false;
+    }
+    if (bodies.empty()) {
+        eng::LoadProblems::report(source, "no bodies");
         return false;
     }
     ptmRatio = ratio;
@@ -186,18 +192,18 @@ bool B2ShapeCache::AddShapesWithDictionary(const eng::ValueMap& root) {
             const eng::ValueMap& fixture = fixtureValue.asValueMap();
             b2FixtureDef* base = NewFixtureDef(fixture);
             if (!base) {
-                std::fprintf(stderr,
-                             "B2ShapeCache: body \"%s\": a fixture with a bad number left out\n",
-                             body.first.c_str());
+                eng::logError(
+                    "%s: body \"%s\": a fixture with a number that is not finite left out",
+                    source.c_str(), body.first.c_str());
                 continue;
             }
             const std::string type = eng::valueForKey(fixture, "fixture_type").asString();
             if (type == "POLYGON")
                 AddPolygons(shape, *base, eng::valueForKey(fixture, "polygons").asValueVector(),
-                            ratio, body.first);
+                            ratio, source, body.first);
             else if (type == "CIRCLE")
                 AddCircle(shape, *base, eng::valueForKey(fixture, "circle").asValueMap(), ratio,
-                          body.first);
+                          source, body.first);
             delete base;
         }
         shape->anchorPoint =
@@ -206,7 +212,7 @@ bool B2ShapeCache::AddShapesWithDictionary(const eng::ValueMap& root) {
         if (slot) slot->release();
         slot = shape;
     }
-    return !bodies.empty();
+    return true;
 }
 
 ShapeObject* B2ShapeCache::GetShape(const char* name) const {

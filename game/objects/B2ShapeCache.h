@@ -40,10 +40,13 @@ class B2ShapeCache : public eng::Ref {
     ~B2ShapeCache() override;
 
     // Reads a shape file found through the search paths and stores its bodies, replacing those
-    // of the same name. False when the file holds no bodies or no positive ratio.
+    // of the same name. False, and the file named as refused, when it cannot be read or holds
+    // no bodies or no positive ratio. A polygon or circle Box2D could not use is left out with
+    // one line on stderr.
     bool AddShapesWithFile(const char* file);
-    // The same for a shape file's root dictionary.
-    bool AddShapesWithDictionary(const eng::ValueMap& root);
+    // The same for a shape file's root dictionary; `source` names it in those lines.
+    bool AddShapesWithDictionary(const eng::ValueMap& root,
+                                 const std::string& source = "shape dictionary");
     // Creates on the body one fixture per definition of the named shape, in order. False (and
     // nothing created) for a null body or an unknown name.
     bool AddFixturesToBody(b2Body* body, const char* name) const;

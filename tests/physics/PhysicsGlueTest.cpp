@@ -17,6 +17,7 @@
 #include "platform/base/AutoreleasePool.h"
 #include "platform/base/Create.h"
 #include "platform/files/FileUtils.h"
+#include "platform/files/LoadProblems.h"
 #include "platform/physics/Box2DDebugDraw.h"
 #include "platform/physics/PhysicsSprite.h"
 #include "platform/renderer/Renderer.h"
@@ -255,16 +256,27 @@ TEST_F(PhysicsGlueTest, PolygonsBox2DWouldRefuseAreLeftOutWithOneLineEach) {
     EXPECT_TRUE(cache_->AddFixturesToBody(body, "odd"));
 }
 
-TEST_F(PhysicsGlueTest, FilesWithoutARatioOrBodiesAddNothing) {
-    testing::internal::CaptureStderr();
-    for (const char* ratio : {"0", "-32", "nan"})
+TEST_F(PhysicsGlueTest, FilesWithoutARatioOrBodiesAreRefusedAndNamed) {
+    eng::LoadProblems::clear();
+    for (const char* ratio : {"0", "-32", "nan"}) {
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(Load(ShapeFile(ratio, {{"ship", "{0, 0}", {Circle(16, 0, 0)}}}))) << ratio;
-    testing::internal::GetCapturedStderr();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("shapes.plist: no positive ptm_ratio"), std::string::npos) << err;
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Load(ShapeFile("32", {})));
+    EXPECT_FALSE(cache_->AddShapesWithFile(dir_.file("missing.plist").c_str()));
+    EXPECT_FALSE(Load("not a property list"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("shapes.plist: no bodies"), std::string::npos) << err;
+    EXPECT_NE(err.find("missing.plist"), std::string::npos) << err;
+    // Each refused file counts once for the run.
+    EXPECT_EQ(eng::LoadProblems::count(), 6);
+    eng::LoadProblems::clear();
+    EXPECT_FALSE(cache_->AddShapesWithFile(nullptr));
     EXPECT_EQ(cache_->GetShape("ship"), nullptr);
     EXPECT_EQ(cache_->ptmRatio, 0.0f);
-    EXPECT_FALSE(cache_->AddShapesWithFile(dir_.file("missing.plist").c_str()));
-    EXPECT_FALSE(cache_->AddShapesWithFile(nullptr));
-    EXPECT_FALSE(Load("not a property list"));
     // Unknown names: no fixtures, the sprites' default anchor.
     EXPECT_FALSE(cache_->AddFixturesToBody(nullptr, "ship"));
     EXPECT_EQ(cache_->AnchorPointForShape("ship"), eng::Vec2(0.5f, 0.5f));
