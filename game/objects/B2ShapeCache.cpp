@@ -14,18 +14,29 @@ namespace {
 
 bool Finite(float v) { return std::isfinite(v); }
 
+// Metres from a body's origin that a shape may reach. Box2D is made for bodies of a few
+// centimetres to some metres in a world of a few kilometres; far beyond that its contact and
+// time-of-impact arithmetic fails its own assertions.
+constexpr float kMaxReach = 1.0e4f;
+
+bool WithinReach(const b2Vec2& p, float radius) {
+    return Finite(p.x) && Finite(p.y) && std::fabs(p.x) + radius <= kMaxReach &&
+           std::fabs(p.y) + radius <= kMaxReach;
+}
+
 float Cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Whether Box2D accepts the polygon: it merges points closer than half its linear slop and
-// asserts when the hull of what is left has fewer than three points or next to no area.
+// Whether Box2D accepts the polygon: every point within reach; Box2D merges points closer
+// than half its linear slop and asserts when the hull of what is left has fewer than three
+// points or next to no area.
 bool IsUsablePolygon(const b2Vec2* points, int count) {
     b2Vec2 welded[B2ShapeCache::kMaxPolygonVertices];
     int n = 0;
     const float weld = 0.5f * b2_linearSlop;
     for (int i = 0; i < count; ++i) {
-        if (!Finite(points[i].x) || !Finite(points[i].y)) return false;
+        if (!WithinReach(points[i], 0.0f)) return false;
         bool unique = true;
         for (int j = 0; j < n && unique; ++j)
             unique = b2DistanceSquared(points[i], welded[j]) >= weld * weld;
@@ -62,7 +73,8 @@ bool IsUsablePolygon(const b2Vec2* points, int count) {
 }
 
 // A fixture definition with the fixture's filter, material and sensor values; the values a
-// fixture leaves out keep Box2D's defaults. Null when a number is not finite.
+// fixture leaves out keep Box2D's defaults. Null when a number is not finite or the density
+// is negative.
 b2FixtureDef* NewFixtureDef(const eng::ValueMap& fixture) {
     b2FixtureDef def;
     auto has = [&](const char* key) { return !eng::valueForKey(fixture, key).isNull(); };
@@ -77,8 +89,40 @@ b2FixtureDef* NewFixtureDef(const eng::ValueMap& fixture) {
     if (has("density")) def.density = get("density").asFloat();
     if (has("restitution")) def.restitution = get("restitution").asFloat();
     if (has("isSensor")) def.isSensor = get("isSensor").asBool();
-    if (!Finite(def.friction) || !Finite(def.density) || !Finite(def.restitution)) return nullptr;
+    if (!Finite(def.friction) || !Finite(def.density) || !Finite(def.restitution) ||
+        def.density < 0.0f)
+        return nullptr;
     return new b2FixtureDef(def);
+}
+
+// Whether a body of such fixtures gets a mass and rotational inertia Box2D accepts: it
+// asserts that the inertia about the centre of mass stays positive, which its float sums lose
+// for huge sizes or densities, or for a shape tiny beside its distance from the body's origin.
+// A fixture's own inertia about its centre must stand clear of that rounding.
+bool HasUsableMass(const b2Shape& shape, float density) {
+    if (density == 0.0f) return true;  // no mass: Box2D leaves the body's inertia alone
+    b2MassData mass;
+    shape.ComputeMass(&mass, density);
+    constexpr float kLargest = 1.0e30f;  // a body's sums of many fixtures stay finite
+    if (!Finite(mass.mass) || !Finite(mass.I) || !mass.center.IsValid() || mass.mass > kLargest ||
+        mass.I > kLargest)
+        return false;
+    const float central = mass.I - mass.mass * b2Dot(mass.center, mass.center);
+    return mass.I == 0.0f || central > 1.0e-5f * mass.I;
+}
+
+// Appends a fixture of the shape, unless Box2D could not give it a mass.
+void Append(ShapeObject* shape, const b2FixtureDef& base, b2Shape* fixtureShape,
+            const std::string& source, const std::string& body) {
+    if (!HasUsableMass(*fixtureShape, base.density)) {
+        eng::logError("%s: body \"%s\": a fixture whose mass cannot be worked out left out",
+                      source.c_str(), body.c_str());
+        delete fixtureShape;
+        return;
+    }
+    auto* def = new b2FixtureDef(base);
+    def->shape = fixtureShape;
+    shape->fixtures.AddAfter(shape->fixtures.tail, def);
 }
 
 void AddPolygons(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueVector& polygons,
@@ -98,15 +142,13 @@ void AddPolygons(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueV
             vertices[i].Set(p.x / ratio, p.y / ratio);
         }
         if (!IsUsablePolygon(vertices, count)) {
-            eng::logError("%s: body \"%s\": a polygon without area left out", source.c_str(),
-                          body.c_str());
+            eng::logError("%s: body \"%s\": a polygon without area or out of reach left out",
+                          source.c_str(), body.c_str());
             continue;
         }
         auto* polygonShape = new b2PolygonShape();
         polygonShape->Set(vertices, count);
-        auto* def = new b2FixtureDef(base);
-        def->shape = polygonShape;
-        shape->fixtures.AddAfter(shape->fixtures.tail, def);
+        Append(shape, base, polygonShape, source, body);
     }
 }
 
@@ -115,17 +157,15 @@ void AddCircle(ShapeObject* shape, const b2FixtureDef& base, const eng::ValueMap
     const float radius = eng::valueForKey(circle, "radius").asFloat() / ratio;
     const eng::Vec2 p = eng::pointFromString(eng::valueForKey(circle, "position").asString());
     const b2Vec2 centre(p.x / ratio, p.y / ratio);
-    if (!Finite(radius) || radius < 0.0f || !centre.IsValid()) {
-        eng::logError("%s: body \"%s\": a circle without a size left out", source.c_str(),
-                      body.c_str());
+    if (!Finite(radius) || radius < 0.0f || !WithinReach(centre, radius)) {
+        eng::logError("%s: body \"%s\": a circle without a size or out of reach left out",
+                      source.c_str(), body.c_str());
         return;
     }
     auto* circleShape = new b2CircleShape();
     circleShape->m_radius = radius;
     circleShape->m_p = centre;
-    auto* def = new b2FixtureDef(base);
-    def->shape = circleShape;
-    shape->fixtures.AddAfter(shape->fixtures.tail, def);
+    Append(shape, base, circleShape, source, body);
 }
 
 }  // namespace
@@ -192,9 +232,8 @@ bool B2ShapeCache::AddShapesWithDictionary(const eng::ValueMap& root, const std:
             const eng::ValueMap& fixture = fixtureValue.asValueMap();
             b2FixtureDef* base = NewFixtureDef(fixture);
             if (!base) {
-                eng::logError(
-                    "%s: body \"%s\": a fixture with a number that is not finite left out",
-                    source.c_str(), body.first.c_str());
+                eng::logError("%s: body \"%s\": a fixture with a number out of range left out",
+                              source.c_str(), body.first.c_str());
                 continue;
             }
             const std::string type = eng::valueForKey(fixture, "fixture_type").asString();

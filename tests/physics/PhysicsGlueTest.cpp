@@ -256,6 +256,44 @@ TEST_F(PhysicsGlueTest, PolygonsBox2DWouldRefuseAreLeftOutWithOneLineEach) {
     EXPECT_TRUE(cache_->AddFixturesToBody(body, "odd"));
 }
 
+// Box2D asserts on bodies whose mass or inertia its float sums lose, and its contacts fail
+// far beyond a world of some kilometres: such fixtures are left out with a line each.
+TEST_F(PhysicsGlueTest, FixturesBox2DCouldNotGiveAMassOrReachAreLeftOut) {
+    const std::string dense = "<key>density</key><real>1</real>";
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(Load(ShapeFile(
+        "32", {{"odd",
+                "{0.5, 0.5}",
+                {dense + Circle(1e28f, 0, 0),      // beyond reach
+                 dense + Circle(0.032f, 3200, 0),  // a millimetre, 100 m from the origin
+                 "<key>density</key><real>-1</real>" + Circle(16, 0, 0),  // negative density
+                 "<key>friction</key><real>nan</real>" + Circle(16, 0, 0),
+                 dense + Polygons({{{0, 0}, {1e9f, 0}, {0, 32}}}),  // a vertex out of reach
+                 Circle(0.032f, 3200, 0),          // without density it has no mass to lose: kept
+                 dense + Circle(16, 32, 0)}}})));  // kept
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << err;
+    EXPECT_NE(err.find("shapes.plist: body \"odd\""), std::string::npos) << err;
+    EXPECT_NE(err.find("mass"), std::string::npos) << err;
+    EXPECT_NE(err.find("out of range"), std::string::npos) << err;
+    EXPECT_NE(err.find("out of reach"), std::string::npos) << err;
+    const std::vector<const b2FixtureDef*> defs = Defs(cache_->GetShape("odd"));
+    ASSERT_EQ(defs.size(), 2u);
+    EXPECT_EQ(defs[0]->density, 0.0f);
+    EXPECT_FLOAT_EQ(defs[1]->density, 1.0f);
+
+    // What is kept makes a dynamic body that Box2D steps.
+    manager_.CreateBox2DWorld(eng::Vec2(0.0f, -10.0f));
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    b2Body* body = manager_.physicsWorld->CreateBody(&def);
+    EXPECT_TRUE(cache_->AddFixturesToBody(body, "odd"));
+    EXPECT_GT(body->GetMass(), 0.0f);
+    EXPECT_GT(body->GetInertia(), 0.0f);
+    manager_.UpdateBox2DWorld(1.0f / 60.0f, 8, 3);
+    EXPECT_LT(body->GetLinearVelocity().y, 0.0f);
+}
+
 TEST_F(PhysicsGlueTest, FilesWithoutARatioOrBodiesAreRefusedAndNamed) {
     eng::LoadProblems::clear();
     for (const char* ratio : {"0", "-32", "nan"}) {
