@@ -187,9 +187,10 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* classPath,
     return true;
 }
 
-std::string JniHelper::jstring2string(jstring text) {
+std::string JniHelper::jstring2string(jstring text) { return jstring2string(getEnv(), text); }
+
+std::string JniHelper::jstring2string(JNIEnv* env, jstring text) {
     std::string out;
-    JNIEnv* env = getEnv();
     if (!env || !text) return out;
     jsize length = env->GetStringLength(text);
     const jchar* chars = env->GetStringChars(text, nullptr);

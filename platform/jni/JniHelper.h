@@ -36,6 +36,8 @@ class JniHelper {
     // UTF-8 from a Java string ("" for null). Characters outside the BMP come out as
     // four-byte UTF-8 sequences, not as Java's modified UTF-8.
     static std::string jstring2string(jstring text);
+    // The same with the caller's environment (a native entry has its own).
+    static std::string jstring2string(JNIEnv* env, jstring text);
     // A new local reference the caller deletes; null without a JVM or on failure.
     static jstring newStringUTF(const std::string& text);
     static jstring newStringUTF(JNIEnv* env, const std::string& text);

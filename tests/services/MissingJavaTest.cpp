@@ -78,5 +78,28 @@ TEST_F(MissingJavaTest, AmazonServicesDegradeToTheirDefaults) {
     EXPECT_EQ(Opened(), LinkAddresses::BuildDefaults().homePage + "\n");
 }
 
+// The ad networks of the Java side without their methods: Amazon starts nothing, Tappx
+// still queues its first request, and nothing is ready; an Amazon banner that cannot be
+// hidden stays on record.
+class MissingJavaAdsTest : public AdTest {};
+
+TEST_F(MissingJavaAdsTest, JavaNetworksWithoutTheirMethods) {
+    SetStore(1);
+    AppConfig::Instance()->setEnableTappxInterstitialAds(true);
+    Configure("Vungle", "Amazon,Vungle", "Amazon");
+    EXPECT_EQ(Queue(), std::vector<std::string>{"Tappx InterstitialAd 10"});
+    EXPECT_FALSE(Ads()->CanShowVideoAd());
+    EXPECT_FALSE(Ads()->ShowVideoAd());
+    EXPECT_FALSE(Ads()->IsTappxInterstitialReady());  // throws there
+
+    // This bridge shows an Amazon ad but cannot take a banner down.
+    EXPECT_TRUE(Ads()->IsInterstitialAdReady());
+    EXPECT_TRUE(Ads()->ShowBannerAd());
+    EXPECT_EQ(Ads()->GetDisplayedBannerProvider(), "Amazon");
+    Ads()->HideBannerAd();
+    EXPECT_TRUE(Ads()->IsBannerAdDisplayed());
+    EXPECT_FALSE(eng::JniHelper::getEnv()->ExceptionCheck());
+}
+
 }  // namespace
 }  // namespace svtest

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "framework/AppConfig.h"
 #include "platform/app/Application.h"
 #include "platform/jni/JniHelper.h"
 #include "platform/kit/AdColony.h"
@@ -61,6 +64,65 @@ inline std::vector<std::string> KitCalls(const std::string& prefix = "") {
     return calls;
 }
 
+// The game manager of the tests, writing down each ad event it gets (and the thread it came
+// on) before it does what the framework does with it.
+class RecordingManager : public fwtest::TestGameManager {
+  public:
+    void OnBannerAdLoaded() override {
+        Note("OnBannerAdLoaded");
+        GameManagerBase::OnBannerAdLoaded();
+    }
+    void OnBannerAdExpanded() override {
+        Note("OnBannerAdExpanded");
+        GameManagerBase::OnBannerAdExpanded();
+    }
+    void OnBannerAdCollapsed() override {
+        Note("OnBannerAdCollapsed");
+        GameManagerBase::OnBannerAdCollapsed();
+    }
+    void OnInterstitialAdLoaded() override {
+        Note("OnInterstitialAdLoaded");
+        GameManagerBase::OnInterstitialAdLoaded();
+    }
+    void OnInterstitialAdShow() override {
+        Note("OnInterstitialAdShow");
+        GameManagerBase::OnInterstitialAdShow();
+    }
+    void OnInterstitialAdClosed() override {
+        Note("OnInterstitialAdClosed");
+        GameManagerBase::OnInterstitialAdClosed();
+    }
+    void OnVideoAdLoaded() override {
+        Note("OnVideoAdLoaded");
+        GameManagerBase::OnVideoAdLoaded();
+    }
+    void OnVideoAdLoadFailed() override {
+        Note("OnVideoAdLoadFailed");
+        GameManagerBase::OnVideoAdLoadFailed();
+    }
+    void OnVideoAdDidShow() override {
+        Note("OnVideoAdDidShow");
+        GameManagerBase::OnVideoAdDidShow();
+    }
+    void OnVideoAdDidHide() override {
+        Note("OnVideoAdDidHide");
+        GameManagerBase::OnVideoAdDidHide();
+    }
+    void OnVideoAdVideoCompleted(bool notRewarded) override {
+        Note(std::string("OnVideoAdVideoCompleted(") + (notRewarded ? "true" : "false") + ")");
+        GameManagerBase::OnVideoAdVideoCompleted(notRewarded);
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::thread::id> threads;
+
+  private:
+    void Note(const std::string& event) {
+        events.push_back(event);
+        threads.push_back(std::this_thread::get_id());
+    }
+};
+
 // The kit, the Java doubles and the service singletons at their start state, a fixed
 // clock, and the three scenes with their recording layers. URLs go to a fake opener that
 // writes each one down.
@@ -68,6 +130,13 @@ class ServicesTest : public evtest::EventsTest {
   protected:
     void SetUp() override {
         EventsTest::SetUp();
+        // The recording manager takes the place of the plain one, with its scenes.
+        recorder_ = new RecordingManager();
+        recorder_->loadingScene = manager_->loadingScene;
+        recorder_->menuScene = manager_->menuScene;
+        recorder_->gameScene = manager_->gameScene;
+        fwtest::DeleteGameManager(manager_);
+        manager_ = recorder_;
         eng::MainThreadQueue::instance().bindToCurrentThread();
         ResetKit();
         AdManager::Instance()->Reset();
@@ -107,6 +176,17 @@ class ServicesTest : public evtest::EventsTest {
         if (kind == 0) NullAnswer("Utilities.getAppPackageName");
     }
 
+    // The ad events since the last call, in order; each must have come on the main thread.
+    std::vector<std::string> Events() {
+        for (std::thread::id id : recorder_->threads)
+            EXPECT_EQ(id, std::this_thread::get_id()) << "an event off the main thread";
+        std::vector<std::string> events;
+        events.swap(recorder_->events);
+        recorder_->threads.clear();
+        return events;
+    }
+    static bool Paused() { return eng::Director::getInstance().isPaused(); }
+
     // The clock `seconds` after the start time.
     static void SetClock(double seconds) {
         GameManagerBase::SetTimeIntervalSinceOSRefDateForTesting(kStartTime + seconds);
@@ -122,6 +202,56 @@ class ServicesTest : public evtest::EventsTest {
 
     static constexpr double kStartTime = 1.0e6;  // seconds
     std::string links_;
+    RecordingManager* recorder_ = nullptr;
+};
+
+// The ids of the Vungle placements in the tests' configuration.
+constexpr const char* kVungleDefault = "DEFAULT-1";
+constexpr const char* kVungleInterstitial = "INTERSTITIAL-1";
+
+// The ad manager with every ad kind switched on, the game scene running and the clock at
+// the start time.
+class AdTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        AppConfig* config = AppConfig::Instance();
+        config->setEnableVideoAds(true);
+        config->setEnableInterstitialAds(true);
+        config->setEnableBannerAds(true);
+        config->setVungleAppID("vungle-app");
+        config->setVungleDefaultPlacementID(kVungleDefault);
+        config->setVungleInterstitialPlacementID(kVungleInterstitial);
+        config->setAmazonAdsAppID("amazon-key");
+        config->setTappxAppID("tappx-key");
+        RunScene(2);
+        Events();
+    }
+
+    static AdManager* Ads() { return AdManager::Instance(); }
+
+    // Provider lists of the three kinds, then Init; the logs start empty.
+    void Configure(const std::string& video, const std::string& interstitial,
+                   const std::string& banner) {
+        AppConfig* config = AppConfig::Instance();
+        config->setVideoAdProviders(video);
+        config->setInterstitialAdProviders(interstitial);
+        config->setBannerAdProviders(banner);
+        Ads()->Init();
+        KitCalls();
+        JavaCalls();
+    }
+
+    // The queued requests as "provider placement seconds", the seconds from the start time.
+    static std::vector<std::string> Queue() {
+        std::vector<std::string> out;
+        for (const AdManager::ScheduledAdRequest& r : Ads()->GetRequestQueue()) {
+            std::ostringstream line;
+            line << r.provider << ' ' << r.placement << ' ' << (r.dueTime - kStartTime);
+            out.push_back(line.str());
+        }
+        return out;
+    }
 };
 
 }  // namespace svtest

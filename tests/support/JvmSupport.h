@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <jni.h>
 #include <stdlib.h>
@@ -12,7 +11,7 @@
 #include <utility>
 
 #include "platform/jni/JniHelper.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/CaptureOutput.h"
 
 // The JVM keeps allocations for the life of the process; LeakSanitizer is told so here
 // too, so that a binary stays clean however it is started (include in one file per binary).
@@ -45,37 +44,5 @@ class JvmEnvironment : public ::testing::Environment {
   private:
     std::string classPath_;
 };
-
-// Runs `body` with standard output and error going to a file; returns what was written
-// (the checking JVM writes its warnings there).
-inline std::string CaptureOutput(const std::function<void()>& body) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    TempDir dir("jni_capture");
-    const std::string name = dir / "output.txt";
-    const int file = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (file < 0) {
-        ADD_FAILURE() << "no file to capture the output in";
-        body();
-        return "";
-    }
-    const int savedOut = ::dup(1), savedErr = ::dup(2);
-    ::dup2(file, 1);
-    ::dup2(file, 2);
-    body();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::dup2(savedOut, 1);
-    ::dup2(savedErr, 2);
-    ::close(savedOut);
-    ::close(savedErr);
-    std::string text;
-    ::lseek(file, 0, SEEK_SET);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(file, buffer, sizeof buffer)) > 0) text.append(buffer, n);
-    ::close(file);
-    return text;
-}
 
 }  // namespace testsupport

@@ -51,8 +51,13 @@ public final class AdManager {
         Recorder.record("AdManager.initAmazon(" + appKey + ", " + bannerOn + ", " + interstitialOn + ")");
     }
 
+    // With the answer "AdManager.cacheAmazonAd.failsAtOnce" set to true, the load fails
+    // inside the call, as a bridge without network may report it.
     public static void cacheAmazonAd(String placement) {
         Recorder.record("AdManager.cacheAmazonAd(" + placement + ")");
+        if (Recorder.answerBoolean("AdManager.cacheAmazonAd.failsAtOnce", false)) {
+            nativeOnAdLoadFailed("Amazon", placement);
+        }
     }
 
     public static void showAmazonAd(String placement) {
@@ -66,6 +71,32 @@ public final class AdManager {
 
     public static void hideAmazonAd(String placement) {
         Recorder.record("AdManager.hideAmazonAd(" + placement + ")");
+    }
+
+    // Reports as the app's bridge makes them, through the native entry `entry` (its name
+    // without "nativeOn"); `a` and `b` are its strings, `flag` its boolean.
+    public static void report(String entry, String a, String b, boolean flag) {
+        switch (entry) {
+            case "AdShow": nativeOnAdShow(a, b); break;
+            case "AdHide": nativeOnAdHide(a, b); break;
+            case "VideoAdCompleted": nativeOnVideoAdCompleted(flag); break;
+            case "VungleInitialized": nativeOnVungleInitialized(); break;
+            case "VungleAdCompleted": nativeOnVungleAdCompleted(flag, a); break;
+            case "AdLoaded": nativeOnAdLoaded(a, b); break;
+            case "AdLoadFailed": nativeOnAdLoadFailed(a, b); break;
+            default: throw new IllegalArgumentException("no entry " + entry);
+        }
+    }
+
+    // The same report from a thread of the bridge's own (as its UI thread would), waited for.
+    public static void reportFromThread(String entry, String a, String b, boolean flag) {
+        Thread thread = new Thread(() -> report(entry, a, b, flag));
+        thread.start();
+        try {
+            thread.join();
+        } catch (InterruptedException e) {
+            throw new IllegalStateException(e);
+        }
     }
 
     // The native side's entries; a test binds them with RegisterNatives.

@@ -1,6 +1,7 @@
 package com.emberwombatgames.android;
 
-// An ad bridge without the methods native code asks for, but one that throws.
+// An ad bridge with few of the methods native code asks for: one throws, and an Amazon
+// banner can be shown but not hidden.
 public final class AdManager {
     private AdManager() {}
 
@@ -8,7 +9,9 @@ public final class AdManager {
         throw new IllegalStateException("no Tappx here");
     }
 
-    public static int unrelated() {
-        return 0;
+    public static boolean canShowAmazonAd(String placement) {
+        return true;
     }
+
+    public static void showAmazonAd(String placement) {}
 }
