@@ -198,10 +198,14 @@ TEST_F(MenuNavigationTest, LinksAndGameServicesOpenFromTheirButtons) {
     ::chmod(opener.c_str(), 0755);
     eng::Application::setUrlOpener(opener);
 
+    // Each opener runs on its own: wait for it, so the links are written in tap order.
     Tap(eng::Vec2(600, 650));  // the title's bottom-right corner
+    eng::Application::waitForUrlOpeners();
     Tap(eng::Vec2(150, 650));  // its bottom-left corner
+    eng::Application::waitForUrlOpeners();
     Press(&MainMenuLayer::optionsItem);
     Tap(m->moreGamesItem->getPosition());
+    eng::Application::waitForUrlOpeners();
     Press(&MainMenuLayer::creditsItem);
     Tap(m->visitWebsiteItem->getPosition());
     eng::Application::waitForUrlOpeners();
