@@ -111,8 +111,10 @@ inline void SetVertex(eng::V3F_C4B_T2F& v, float x, float y, const eng::Color4B&
 }
 
 // Writes the quads of n particles; k scales the alpha. One loop per kind of centre and axes,
-// so nothing is decided per particle but what the particle itself changes.
-template <typename Centre, typename AxesOf>
+// so nothing is decided per particle but what the particle itself changes. kAligned: the
+// axes are R = (rx, 0) and U = (0, uy), as in a camera that does not roll and in the three
+// axis modes; the corners then skip the terms that are zero.
+template <bool kAligned, typename Centre, typename AxesOf>
 void WriteQuads(const CParticle* particles, int n, float k, Centre centre, AxesOf axesOf,
                 eng::V3F_C4B_T2F_Quad* quads) {
     for (int i = 0; i < n; ++i) {
@@ -121,7 +123,8 @@ void WriteQuads(const CParticle* particles, int n, float k, Centre centre, AxesO
         centre(p, px, py);
         const Axes a = axesOf(p);
         const float S = p.size;
-        const float rx = S * a.rx, ry = S * a.ry, ux = S * a.ux, uy = S * a.uy;
+        const float rx = S * a.rx, uy = S * a.uy;
+        const float ry = kAligned ? 0.0f : S * a.ry, ux = kAligned ? 0.0f : S * a.ux;
 
         float tu[4] = {0.0f, 0.0f, 1.0f, 1.0f};  // tl, bl, tr, br
         float tv[4] = {0.0f, 1.0f, 0.0f, 1.0f};
@@ -137,10 +140,17 @@ void WriteQuads(const CParticle* particles, int n, float k, Centre centre, AxesO
         const eng::Color4B col(ChannelByte(p.color.r), ChannelByte(p.color.g),
                                ChannelByte(p.color.b), ChannelByte(p.color.a * k));
         eng::V3F_C4B_T2F_Quad& quad = quads[i];
-        SetVertex(quad.tl, px + ux - rx, py + uy - ry, col, tu[0], tv[0]);
-        SetVertex(quad.bl, px - rx - ux, py - ry - uy, col, tu[1], tv[1]);
-        SetVertex(quad.tr, px + rx + ux, py + ry + uy, col, tu[2], tv[2]);
-        SetVertex(quad.br, px + rx - ux, py + ry - uy, col, tu[3], tv[3]);
+        if (kAligned) {
+            SetVertex(quad.tl, px - rx, py + uy, col, tu[0], tv[0]);
+            SetVertex(quad.bl, px - rx, py - uy, col, tu[1], tv[1]);
+            SetVertex(quad.tr, px + rx, py + uy, col, tu[2], tv[2]);
+            SetVertex(quad.br, px + rx, py - uy, col, tu[3], tv[3]);
+        } else {
+            SetVertex(quad.tl, px + ux - rx, py + uy - ry, col, tu[0], tv[0]);
+            SetVertex(quad.bl, px - rx - ux, py - ry - uy, col, tu[1], tv[1]);
+            SetVertex(quad.tr, px + rx + ux, py + ry + uy, col, tu[2], tv[2]);
+            SetVertex(quad.br, px + rx - ux, py + ry - uy, col, tu[3], tv[3]);
+        }
     }
 }
 
@@ -148,9 +158,11 @@ template <typename Centre>
 void WriteQuadsFrom(const CParticle* particles, int n, float k, Centre centre, int mode,
                     const Axes& fixed, float scaleX, float scaleY, eng::V3F_C4B_T2F_Quad* quads) {
     if (mode == PARTICLES_ORIENTATION_AIMED)
-        WriteQuads(particles, n, k, centre, ParticleAxes{scaleX, scaleY}, quads);
+        WriteQuads<false>(particles, n, k, centre, ParticleAxes{scaleX, scaleY}, quads);
+    else if (fixed.ry == 0.0f && fixed.ux == 0.0f)
+        WriteQuads<true>(particles, n, k, centre, SharedAxes{fixed}, quads);
     else
-        WriteQuads(particles, n, k, centre, SharedAxes{fixed}, quads);
+        WriteQuads<false>(particles, n, k, centre, SharedAxes{fixed}, quads);
 }
 
 }  // namespace

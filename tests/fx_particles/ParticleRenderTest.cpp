@@ -93,6 +93,21 @@ TEST_F(ParticleRender, ViewOrientationUsesTheScaledCameraVectors) {
     EXPECT_NEAR(q.tl.vertices.y - q.bl.vertices.y, 2.0f, 1e-5f);
 }
 
+// A camera rolled a quarter turn: R = (0, 1), U = (-1, 0). At P = (10, 20) with size 1 the
+// corners are P + (U - R), P - (R + U), P + (R + U), P + (R - U).
+TEST_F(ParticleRender, RolledViewTurnsTheCorners) {
+    ps_.particlesOrientation = PARTICLES_ORIENTATION_VIEW;
+    ps_.scaledRight = vector3(0.0f, 1.0f, 0.0f);
+    ps_.scaledUp = vector3(-1.0f, 0.0f, 0.0f);
+    Add(10.0f, 20.0f);
+    ps_.Render(node_, &renderer_, eng::Mat4(), 0);
+    const Quad& q = Draw().snapshot[0];
+    ExpectCorner(q.tl, 9, 19);
+    ExpectCorner(q.bl, 11, 19);
+    ExpectCorner(q.tr, 9, 21);
+    ExpectCorner(q.br, 11, 21);
+}
+
 TEST_F(ParticleRender, AxisModesAndOutOfRangeOrientation) {
     struct Case {
         int mode;
