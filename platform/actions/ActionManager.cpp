@@ -10,6 +10,7 @@ namespace eng {
 ActionManager::ActionManager() {
     entries_.reserve(128);
     targets_.reserve(64);
+    releasing_.reserve(64);
 }
 
 ActionManager::~ActionManager() { removeAllActions(); }
@@ -141,13 +142,20 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::purge() {
-    // Unlink first, release after: a release may destroy a node whose destructor calls back.
-    std::vector<Entry> gone;
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [](const Entry& e) { return !e.removed; });
-    if (keep == entries_.end()) return;
-    gone.assign(keep, entries_.end());
-    entries_.erase(keep, entries_.end());
+    // Unlink first, release after: a release may destroy a node whose destructor calls back
+    // (and purges again: its entries join the ones being released). The entries are
+    // compacted in place and the released ones kept in a reused list, so a warm manager
+    // allocates nothing.
+    const std::size_t before = releasing_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].removed)
+            releasing_.push_back(entries_[i]);
+        else
+            entries_[kept++] = entries_[i];
+    }
+    if (releasing_.size() == before) return;
+    entries_.resize(kept);
     targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
                                   [this](const TargetState& t) {
                                       for (const auto& e : entries_)
@@ -155,10 +163,15 @@ void ActionManager::purge() {
                                       return true;
                                   }),
                    targets_.end());
-    for (auto& e : gone) {
+    if (releasingNow_) return;
+    releasingNow_ = true;
+    for (std::size_t i = 0; i < releasing_.size(); ++i) {
+        const Entry e = releasing_[i];  // a copy: a nested purge may grow the list
         e.action->release();
         e.target->release();
     }
+    releasing_.clear();
+    releasingNow_ = false;
 }
 
 }  // namespace eng

@@ -56,7 +56,9 @@ class ActionManager {
 
     std::vector<Entry> entries_;
     std::vector<TargetState> targets_;
+    std::vector<Entry> releasing_;  // purged entries whose references are being given up
     bool updating_ = false;
+    bool releasingNow_ = false;
 };
 
 }  // namespace eng
