@@ -18,30 +18,105 @@ class FXObjectWrapper;
 // during Setup. Vertical speeds given "scaled" are multiplied by the vertical speed factor
 // when they are set; horizontal ones never are.
 //
-// The class is split by concern: EnemySetup.cpp (the kind table, creation, Setup, Reset,
-// Cleanup, setters), EnemyMove.cpp (Tick, the move types, strafing, beams), EnemyFire.cpp
-// (Think, the volleys, fire sounds, the duel guns) and EnemyDamage.cpp (damage, death, drops,
-// riposte).
+// The class is split by concern: EnemyKinds.cpp (the kind table), EnemySetup.cpp (creation,
+// Setup, Reset, Cleanup, setters), EnemyMove.cpp (Tick, the move types, strafing, beams),
+// EnemyFire.cpp (Think, the volleys, fire sounds, the duel guns) and EnemyDamage.cpp (damage,
+// death, drops, riposte).
 class Enemy : public GameObject {
   public:
     // The 18 shared animations every enemy keeps one repeat-forever action of.
     static constexpr int kAnimationCount = 18;
     static const char* const kAnimationNames[kAnimationCount];
 
-    // One row of the kind table (design points, seconds, points per second).
-    struct KindInfo {
-        const char* frame;  // sprite frame; null for the meteor (chosen by variant)
+    // What a kind fires or releases when it dies (EnemyDamage.cpp).
+    enum class LastShot : uint8_t {
+        kNone,
+        kPair,       // two bullets, down-left and down-right
+        kFan,        // one bullet straight down, then a pair
+        kMagmaRock,  // a magma rock dropped where the enemy died
+        kDeathShot,  // one bullet of its own, by level and invasion odds, not on the first level
+        kMissile,    // one missile by level and invasion odds, never on level 31
+    };
+    // Which power-ups a kind's death drops (EnemyDamage.cpp).
+    enum class DropRule : uint8_t {
+        kNone,
+        kMeteor,      // points or random
+        kAlienShip,   // by level, or points on the bonus levels
+        kBouncer,     // points, fire upgrade or a life
+        kStranger,    // mostly points, now and then a rank piece
+        kSpaceDuel,   // always a rank piece
+        kMiniBoss,    // extra points, or a rank piece
+        kBossShower,  // a rank piece, extra points, lives and a shower of points
+    };
+
+    // One row of the kind table: one kind and variant. Design points, seconds, points per
+    // second; factors multiply the base sprite's scaled size.
+    struct KindLook {
+        const char* frame;  // the frame; with choices > 1 a pattern with one %i
+        int first;          // with choices > 1: the pattern's numbers first .. first + choices - 1
+        int choices;        // 0 or 1: the frame as named; n: one of n drawn by lrand48() % n
         int animation;      // index into kAnimationNames, -1 none
+    };
+    struct KindScore {
         int points;
         float hitPoints;
-        float baseFireDelay;    // < 0: Setup leaves the member as it was
-        float baseStrafeSpeed;  // < 0: Setup leaves the member as it was
-        float baseVelocityX;
-        float baseVelocityY;  // scaled when set
-        float rectW, rectH;   // factors of GetSizeX(), GetSizeY() for slot 0
-        int attachedFX;       // FX kind, -1 none
+        bool keepsMaxHitPoints;  // maxHitPoints = hitPoints (the duel ship and the bosses)
     };
-    static const KindInfo kKinds[kinds::kEnemyKindCount];
+    struct KindMotion {
+        float baseFireDelay;    // 0: never fires
+        float baseStrafeSpeed;  // 0: never strafes
+        float strafeInterval;
+        float baseVelocityX;
+        float baseVelocityY;  // multiplied by the vertical speed factor when set
+        float laserMaxLength;
+        bool raisedMoveBox;  // the move box's bottom lies 0.75 of the height higher
+    };
+    struct KindShape {
+        float rectW, rectH;    // slot 0
+        float rect1W, rect1H;  // slot 1 when rect1W > 0
+        float rect1DeltaY;     // slot 1's centre above the sprite's centre, factor of the height
+    };
+    struct KindEffects {
+        int fx, fx2;        // effect kinds made at z 8, -1 none
+        bool persistent;    // they live on when their effect stops
+        bool startStopped;  // they are stopped at once
+    };
+    // Damage factors by source.
+    struct KindArmour {
+        float radialBlast;  // any bullet of a radial blast
+        float electroLine;  // bullet type 3
+        float fireball;     // bullet type 4, after its per-second scaling
+        float plain;        // damage without a bullet (beams, collisions)
+        float offCentre;    // hits farther than this part of the width from x deal half; 0 off
+        bool beam;          // a quarter unless the beam is out and the hit central (boss 4)
+    };
+    struct KindDeath {
+        const char* explodeSound;  // null: none
+        LastShot lastShot;
+        int shotType, shotSubType;
+        // The odds of a death shot or missile, in percent: base + perLevel x level, or
+        // capChance above capLevel; plus perInvasion x invasions destroyed.
+        int chanceBase, chancePerLevel, capLevel, capChance, chancePerInvasion;
+        DropRule drop;
+        float dropSpeed, dropSpeedSpread;  // the drop falls at dropSpeed + spread x u
+    };
+    struct KindInfo {
+        int kind;
+        int variant;
+        KindLook look;
+        KindScore score;
+        KindMotion motion;
+        KindShape shape;
+        KindEffects effects;
+        KindArmour armour;
+        KindDeath death;
+    };
+    // Every kind with variant 0 at its kind's index, then the variants that look different.
+    static constexpr int kKindRowCount = kinds::kEnemyKindCount + 1;
+    static const KindInfo kKinds[kKindRowCount];
+    // The row of a kind and variant (0 or 1; a kind without a row of its own for variant 1
+    // is the same in both), or null for anything else.
+    static const KindInfo* FindKind(int kind, int variant);
 
     static Enemy* create();
     ~Enemy() override;
@@ -155,4 +230,15 @@ class Enemy : public GameObject {
     eng::Action* animations[kAnimationCount] = {};  // retained repeat-forever actions
     eng::Sprite* laserSprites[2] = {};              // retained: the duel ship's beams
     Bullet* homingClaim = nullptr;  // not owned: the homing missile chasing this enemy
+
+    // ---- Kinds, set-up, damage and death.
+    const KindInfo* kindInfo = nullptr;  // the row Setup found; null for a kind not in the table
+
+  private:
+    // Step 3 of Setup: the kind's frame, animation, values, rectangles and effects.
+    void SetupKind(const KindInfo& info);
+    // OnDead's last shots and drops by the kind's rules (EnemyDamage.cpp).
+    void FireLastShots(const KindDeath& death);
+    void DropPowerUps(const KindDeath& death);
+    void DropBossShower();
 };

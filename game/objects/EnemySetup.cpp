@@ -1,52 +1,28 @@
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "game/manager/GameManager.h"
 #include "game/objects/Enemy.h"
 #include "game/objects/FXObjectWrapper.h"
 #include "game/play/PlayLayer.h"
-#include "platform/actions/Action.h"
+#include "platform/actions/CompositeActions.h"
 #include "platform/scene/Director.h"
+#include "platform/sprites/Animate.h"
+#include "platform/sprites/Animation.h"
+#include "platform/sprites/AnimationCache.h"
 #include "platform/sprites/Sprite.h"
 
-// Enemy kinds, creation, Setup, Reset, Cleanup and the director's setters. The meteor's
-// variants, the kind animations, the attached effects and the bosses' second rectangles are
-// filled by the enemy set-up code.
+// Creation, Setup, Reset, Cleanup and the director's setters. The kinds themselves are the
+// table in EnemyKinds.cpp.
 
-const char* const Enemy::kAnimationNames[kAnimationCount] = {
-    "alienship", "stranger", "enemy1",  "enemy2",  "enemy3",  "enemy4",
-    "enemy5",    "enemy6",   "enemy7",  "enemy8",  "enemy1b", "enemy2b",
-    "enemy3b",   "enemy4b",  "enemy5b", "enemy6b", "enemy7b", "enemy8b"};
+namespace {
 
-// frame, animation, points, hit points, fire delay, strafe speed, velocity, rect, effect.
-const Enemy::KindInfo Enemy::kKinds[kinds::kEnemyKindCount] = {
-    {nullptr, -1, 1000, 200, -1, -1, 0, -390.384f, 0.8f, 0.8f, -1},
-    {"magma.psd", -1, 1000, 200, -1, -1, 0, -390.384f, 0.9f, 0.9f, 5},
-    {"alienship_01.psd", 0, 1000, 10, -1, -1, 131.184f, 0, 0.9f, 0.9f, -1},
-    {"bouncer.psd", -1, 500, 20, -1, -1, 172.8f, -172.8f, 0.9f, 0.9f, 3},
-    {"stranger_01.psd", 1, 100, 45, 4.0f, 131.184f, 0, -172.8f, 0.9f, 0.9f, -1},
-    {"spaceduel.psd", -1, 1000000, 300, 1.3f, 131.184f, 0, 0, 0.9f, 0.9f, 45},
-    {"enemy1_01.psd", 2, 20, 1, 3.0f, 131.184f, 0, -303.984f, 0.9f, 0.9f, -1},
-    {"enemy2_01.psd", 3, 40, 2, 4.5f, 217.584f, 0, -259.2f, 0.9f, 0.9f, -1},
-    {"enemy3_01.psd", 4, 80, 3, 4.0f, 172.8f, 0, -217.584f, 0.9f, 0.9f, -1},
-    {"enemy4_01.psd", 5, 100, 5, 3.0f, 131.184f, 0, -86.4f, 0.9f, 0.9f, -1},
-    {"enemy5_01.psd", 6, 125, 5, 4.5f, 131.184f, 0, -131.184f, 0.9f, 0.9f, -1},
-    {"enemy6_01.psd", 7, 150, 7, 5.0f, 131.184f, 0, -131.184f, 0.9f, 0.9f, -1},
-    {"enemy7_01.psd", 8, 175, 7, 4.0f, 131.184f, 0, -86.4f, 0.9f, 0.5f, -1},
-    {"enemy8_01.psd", 9, 200, 8, 3.5f, 131.184f, 131.184f, -131.184f, 0.8f, 0.6f, -1},
-    {"enemy1b_01.psd", 10, 1000, 150, 3.0f, 172.8f, 86.4f, -86.4f, 0.9f, 0.9f, -1},
-    {"enemy2b_01.psd", 11, 2000, 100, 4.0f, 172.8f, 86.4f, -86.4f, 0.9f, 0.9f, -1},
-    {"enemy3b_01.psd", 12, 3000, 250, 4.0f, 172.8f, 44.784f, -44.784f, 0.9f, 0.9f, -1},
-    {"enemy4b_01.psd", 13, 4000, 170, 5.0f, 172.8f, 86.4f, -86.4f, 0.9f, 0.8f, -1},
-    {"enemy5b_01.psd", 14, 5000, 300, 4.0f, 172.8f, 86.4f, -86.4f, 0.8f, 0.5f, -1},
-    {"enemy6b_01.psd", 15, 6000, 300, 7.0f, 172.8f, 86.4f, -86.4f, 0.9f, 0.9f, -1},
-    {"enemy7b_01.psd", 16, 7000, 250, 7.0f, 172.8f, 86.4f, -86.4f, 0.9f, 0.5f, -1},
-    {"enemy8b_01.psd", 17, 8000, 300, 6.0f, 172.8f, 44.784f, -44.784f, 0.9f, 0.6f, -1},
-    {"boss1.psd", -1, 100000, 550, 3.0f, 172.8f, 44.784f, -44.784f, 0.9f, 0.6f, -1},
-    {"boss2.psd", -1, 200000, 700, 2.5f, 172.8f, 44.784f, -44.784f, 0.5f, 0.9f, -1},
-    {"boss3.psd", -1, 300000, 900, 2.5f, 172.8f, 44.784f, -44.784f, 0.3f, 0.6f, -1},
-    {"boss4.psd", -1, 500000, 700, 2.75f, 172.8f, 44.784f, -44.784f, 0.8f, 0.7f, 44},
-};
+// lrand48() as a fraction in [0, 1).
+float Fraction() { return static_cast<float>(lrand48() * (1.0 / 2147483648.0)); }
+
+}  // namespace
 
 Enemy* Enemy::create() { return eng::createWithInit<Enemy>(); }
 
@@ -77,6 +53,19 @@ bool Enemy::init() {
         }
     }
     lastChangeTime = -9999.0f;
+    lastLaserEffectTime = -9999.0f;
+    // The play layer fills the animation cache before it makes the first enemy; a name the
+    // cache lacks (or one without frames) leaves its kind without an animation.
+    eng::AnimationCache* cache = eng::AnimationCache::getInstance();
+    for (int i = 0; i < kAnimationCount; ++i) {
+        eng::Animation* animation = cache->getAnimation(kAnimationNames[i]);
+        if (!animation || animation->getFrames().empty()) continue;
+        eng::Animate* animate = eng::Animate::create(animation);
+        eng::RepeatForever* loop = animate ? eng::RepeatForever::create(animate) : nullptr;
+        if (!loop) continue;
+        loop->retain();
+        animations[i] = loop;
+    }
     return true;
 }
 
@@ -86,19 +75,13 @@ void Enemy::Setup(eng::Node* parent, int updatePriority, int kind, int variant) 
     subType = variant;
     baseVelocity = eng::Vec2();
     collisionSlots[1].shapeType = kShapeNone;
+    collisionSlots[1].shapeCenterDelta = eng::Vec2();
     for (FXObjectWrapper** fx : {&attachedFX, &attachedFX2}) {
         if (*fx && !(*fx)->trashed) (*fx)->MoveToTrash();
         *fx = nullptr;
     }
-    if (kind >= 0 && kind < kinds::kEnemyKindCount) {
-        const KindInfo& info = kKinds[kind];
-        if (info.frame && baseSprite) baseSprite->setSpriteFrame(info.frame);
-        points = info.points;
-        if (info.baseFireDelay >= 0.0f) baseFireDelay = info.baseFireDelay;
-        if (info.baseStrafeSpeed >= 0.0f) baseStrafeSpeed = info.baseStrafeSpeed;
-        baseVelocity.set(info.baseVelocityX, info.baseVelocityY * GetVerticalSpeedFactor());
-        SetupCollisionShapeRect(info.rectW * GetSizeX(), info.rectH * GetSizeY(), 0);
-    }
+    kindInfo = FindKind(kind, variant);
+    if (kindInfo) SetupKind(*kindInfo);
     Reset();
     if (parent) {
         if (baseSprite) parent->addChild(baseSprite, 7);
@@ -109,17 +92,61 @@ void Enemy::Setup(eng::Node* parent, int updatePriority, int kind, int variant) 
         if (beam) beam->setVisible(false);
 }
 
+void Enemy::SetupKind(const KindInfo& info) {
+    if (baseSprite) {
+        baseSprite->stopAllActions();
+        if (info.look.choices > 1) {
+            char frame[48];
+            std::snprintf(frame, sizeof frame, info.look.frame,
+                          info.look.first + static_cast<int>(lrand48() % info.look.choices));
+            baseSprite->setSpriteFrame(frame);
+        } else {
+            baseSprite->setSpriteFrame(info.look.frame);
+        }
+        if (info.look.animation >= 0 && animations[info.look.animation])
+            baseSprite->runAction(animations[info.look.animation]);
+    }
+    points = info.score.points;
+    // Kinds that never fire or strafe start from zero, not from an earlier life's values.
+    baseFireDelay = info.motion.baseFireDelay;
+    baseStrafeSpeed = info.motion.baseStrafeSpeed;
+    strafing = false;
+    baseVelocity.set(info.motion.baseVelocityX,
+                     info.motion.baseVelocityY * GetVerticalSpeedFactor());
+    laserMaxLength = info.motion.laserMaxLength;
+    SetupCollisionShapeRect(info.shape.rectW * GetSizeX(), info.shape.rectH * GetSizeY(), 0);
+    if (info.shape.rect1W > 0.0f) {
+        SetupCollisionShapeRect(info.shape.rect1W * GetSizeX(), info.shape.rect1H * GetSizeY(), 1);
+        SetCollisionShapeCenterDelta(0.0f, info.shape.rect1DeltaY * GetSizeY(), 1);
+    }
+    PlayLayer* layer = GetPlayLayer();
+    if (!layer) return;
+    const KindEffects& fx = info.effects;
+    for (auto [kind, slot] : {std::pair{fx.fx, &attachedFX}, std::pair{fx.fx2, &attachedFX2}}) {
+        if (kind < 0) continue;
+        *slot = layer->CreateFXObjectWrapper(kind, 8);
+        if (!*slot) continue;
+        (*slot)->persistent = fx.persistent;
+        if (fx.startStopped) (*slot)->Stop(true);
+    }
+}
+
 void Enemy::Reset() {
-    strafeInterval = type == kinds::kEnemy8 ? 1.5f : 0.8f;
+    const KindInfo* info = FindKind(type, subType);
+    strafeInterval = info ? info->motion.strafeInterval : 0.8f;
     shotCount = 0;
-    if (type >= 0 && type < kinds::kEnemyKindCount) hitPoints = kKinds[type].hitPoints;
-    if (type == kinds::kSpaceDuel || type >= kinds::kBoss1) maxHitPoints = hitPoints;
+    if (info) {
+        hitPoints = info->score.hitPoints;
+        if (info->score.keepsMaxHitPoints) maxHitPoints = hitPoints;
+        points = info->score.points;
+    }
     GameManager* manager = GameManager::Singleton;
     PlayLayer* layer = GetPlayLayer();
     const float bottom = manager ? manager->GetContentDeltaBottomY() : 0.0f;
     moveBox[0] = 0.0f;
     moveBox[1] = eng::Director::getInstance().getWinSize().width;
     moveBox[2] = bottom + 100.0f;
+    if (info && info->motion.raisedMoveBox) moveBox[2] += 0.75f * GetSizeY();
     moveBox[3] =
         layer ? layer->GetPlayAreaMaxY() : eng::Director::getInstance().getWinSize().height;
     bounceCount = 0;
@@ -142,6 +169,7 @@ void Enemy::Reset() {
     subType = 0;
     seenOnScreen = !(type >= kinds::kEnemy1 && type <= kinds::kEnemy8);
     homingClaim = nullptr;
+    lastLaserEffectTime = -9999.0f;
 }
 
 void Enemy::Cleanup() {
@@ -193,8 +221,7 @@ void Enemy::setFireDelay(float seconds) {
     const int invasions = layer ? layer->invasionsDestroyed : 0;
     fireDelay = invasions < 5 ? seconds - seconds / 10.0f * invasions : seconds * 0.5f;
     const float now = layer ? layer->gameTime : 0.0f;
-    const float u = static_cast<float>(lrand48() * (1.0 / 2147483648.0));
-    lastFireTime = now - (0.25f * fireDelay + 0.75f * fireDelay * u);
+    lastFireTime = now - (0.25f * fireDelay + 0.75f * fireDelay * Fraction());
 }
 
 void Enemy::setRandomMoveChangeDelay(int seconds) { changeDelay = static_cast<float>(seconds); }
@@ -222,7 +249,7 @@ void Enemy::setStrafeSpeed(float speed) { strafeSpeed = speed; }
 void Enemy::setMovePhase(int phase) { movePhase = static_cast<uint16_t>(phase); }
 
 float Enemy::GetRandomSpeed(float min, float max, bool positiveOnly) {
-    float v = min + (max - min) * static_cast<float>(lrand48() * (1.0 / 2147483648.0));
+    float v = min + (max - min) * Fraction();
     if (!positiveOnly && lrand48() % 100 > 49) v = -v;
     return v;
 }
