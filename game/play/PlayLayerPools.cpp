@@ -102,7 +102,10 @@ ParticleEffect* PlayLayer::GetParticleEffectFromFreeList(int kind) {
 // ---- Factories.
 
 Enemy* PlayLayer::CreateEnemy(int kind, int variant) {
-    if (!InRange(kind, kinds::kEnemyKindCount, "enemy")) return nullptr;
+    if (!Enemy::FindKind(kind, variant)) {
+        std::fprintf(stderr, "PlayLayer: no enemy of kind %d, variant %d\n", kind, variant);
+        return nullptr;
+    }
     Enemy* enemy = GetEnemyFromFreeList();
     if (!enemy) return nullptr;
     enemy->Setup(this, kinds::kUpdateObjects, kind, variant);
