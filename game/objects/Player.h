@@ -2,7 +2,9 @@
 
 #include "game/objects/GameObject.h"
 
+class Bullet;
 class FXObjectWrapper;
+class PlayLayer;
 
 // The ship the player steers along the bottom of the screen. One instance, made by the play
 // layer when the layer is built and kept for the whole run (never pooled). All game state that
@@ -26,7 +28,8 @@ class Player : public GameObject {
     void Introduce();
     void StartPlayerControl();
     void StartScriptedControl();
-    // Shows banking frame `index` (0..4) with the prefix of the wing state.
+    // Shows banking frame `index` (0..4) with the prefix of the wing state, mirrored while
+    // banking right.
     void SetSpriteFrame(int index);
     void OnBonusWeaponChange();
     void UpdateEffectsPosition();
@@ -57,4 +60,20 @@ class Player : public GameObject {
     eng::Sprite* riposteShieldSprite = nullptr;  // retained
     int laserSoundId = -1;
     int frameIndex = 0;
+    // Game time of the last hit effect the space-duel beams made on the shielded ship.
+    float lastHitEffectTime = -9999.0f;
+
+  private:
+    // The steps of Tick's weapons (step 8): laser ammunition, the alternate weapon, the
+    // special weapon, the primary volley and the laser's pulse.
+    void UpdateWeapons(PlayLayer* layer, float dt);
+    void FireAlternate(PlayLayer* layer);
+    void FireSpecial(PlayLayer* layer);
+    void FirePrimary(PlayLayer* layer);
+    // A bullet placed at (x, y); null when the pool cannot give one.
+    Bullet* Shoot(PlayLayer* layer, int type, int subType, float x, float y);
+    // Re-takes the engine effect when it has none or it went back to its pool.
+    void AcquireEngineEffect();
+    // The beams (step 11) and the shields' placement (step 12).
+    void PlaceBeams(PlayLayer* layer);
 };

@@ -115,6 +115,9 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
     play_->storySkipRequested = true;
     ASSERT_GT(StepUntil([&] { return play_->playState == PlayLayer::kStatePlaying; }, 2000), 0);
     play_->levelDirectorOff = true;  // the field is the test's alone
+    // The platform's audio engine allocates for every sound it starts (its call log, the
+    // effect's entry, the path lookup); what is measured is the game's own frame.
+    manager_->SetSoundsOn(false);
     play_->numLives = 5;
 
     int frame = 0;

@@ -157,7 +157,13 @@ TEST_F(PlayStateTest, SpecialWeaponFourFiresFourVolleysHalfASecondApart) {
     EXPECT_EQ(play_->playerSpecMissileType, 0);
     EXPECT_EQ(play_->adrenalineScore, 0);
     std::vector<int> volleyFrames;
-    std::vector<Bullet*> missiles;  // in the order they appear
+    // The missiles as they appear (pooled bullets are reused once they leave, by the ship's
+    // own fire too, so each is looked at in the frame it comes).
+    struct Missile {
+        float x, weaveSpeed;
+        bool weaving;
+    };
+    std::vector<Missile> missiles;
     for (int frame = 1; frame <= 150; ++frame) {
         const int before = play_->specVolleyCount;
         std::set<Bullet*> earlier;
@@ -166,18 +172,19 @@ TEST_F(PlayStateTest, SpecialWeaponFourFiresFourVolleysHalfASecondApart) {
         if (play_->specVolleyCount != before) volleyFrames.push_back(frame);
         for (auto* n = play_->liveBullets.head; n; n = n->next)
             if (n->value->type == kinds::kPlayerMissile && !earlier.count(n->value))
-                missiles.push_back(n->value);
+                missiles.push_back(
+                    {n->value->GetPositionX(), n->value->weaveSpeed, n->value->weaving});
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 31, 61, 91}));
     EXPECT_FALSE(play_->specVolleyActive);
     EXPECT_EQ(play_->specVolleyCount, 4);
     ASSERT_EQ(missiles.size(), 8u);
     // Right of the ship they turn one way, left of it the other; 153.6 points either side.
-    for (Bullet* missile : missiles) {
-        const bool right = missile->GetPositionX() > 300.0f;
-        EXPECT_FLOAT_EQ(std::fabs(missile->GetPositionX() - 300.0f), 154.0f);
-        EXPECT_FLOAT_EQ(missile->weaveSpeed, right ? -320.0f : 320.0f);
-        EXPECT_TRUE(missile->weaving);
+    for (const Missile& missile : missiles) {
+        const bool right = missile.x > 300.0f;
+        EXPECT_FLOAT_EQ(std::fabs(missile.x - 300.0f), 154.0f);
+        EXPECT_FLOAT_EQ(missile.weaveSpeed, right ? -320.0f : 320.0f);
+        EXPECT_TRUE(missile.weaving);
     }
 }
 
