@@ -333,7 +333,7 @@ void CParticleSystem::TriggerEmitters(float h) {
 
 bool CParticleSystem::LoadEmitters(CStoreBuffer& b) {
     int n = 0;
-    if (!b.GetLong(n)) return false;
+    if (!b.GetLong(n) || n < 0) return false;  // a negative count is damage, not "none"
     for (int i = 0; i < n; ++i) {
         int type = -1;
         if (!b.GetLong(type)) return false;
@@ -345,7 +345,7 @@ bool CParticleSystem::LoadEmitters(CStoreBuffer& b) {
 
 bool CParticleSystem::LoadAffectors(CStoreBuffer& b) {
     int n = 0;
-    if (!b.GetLong(n)) return false;
+    if (!b.GetLong(n) || n < 0) return false;  // a negative count is damage, not "none"
     for (int i = 0; i < n; ++i) {
         int type = -1;
         if (!b.GetLong(type)) return false;

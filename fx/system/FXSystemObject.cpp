@@ -277,7 +277,8 @@ void CFXSystemObject::Destroy() {
 bool CFXSystemObject::Load(CStoreBuffer& b) {
     ClearSelection();
     int count = 0;
-    if (!CWorldObject::Load(b) || !b.GetLong(count)) return false;
+    // A negative count is damage, not "no stages".
+    if (!CWorldObject::Load(b) || !b.GetLong(count) || count < 0) return false;
     for (int i = 0; i < count; ++i) {
         if (!NewFXStage()->Load(b)) return false;
     }

@@ -296,14 +296,15 @@ void CFXSystemStage::SetObjectProperties(CObjectProperties* props, bool all) {
 
 bool CFXSystemStage::Load(CStoreBuffer& b) {
     int n = 0;
-    if (!b.GetFloat(Duration) || !b.GetFloat(Delay) || !b.GetLong(n)) return false;
+    // Negative counts are damage, not "none".
+    if (!b.GetFloat(Duration) || !b.GetFloat(Delay) || !b.GetLong(n) || n < 0) return false;
     for (int i = 0; i < n; ++i) {
         int type = -1;
         if (!b.GetLong(type) || type != CWorldObject::kTypeParticleSystem) return false;
         if (!AddParticleSystem(false)->Load(b)) return false;
     }
     int m = 0;
-    if (!b.GetLong(m)) return false;
+    if (!b.GetLong(m) || m < 0) return false;
     for (int i = 0; i < m; ++i) {
         int type = -1;
         if (!b.GetLong(type)) return false;
