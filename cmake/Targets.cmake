@@ -50,9 +50,17 @@ function(game_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   # PROPERTIES would split the list into separate arguments; set the environment on the
   # discovered tests (listed in ${name}_TESTS) from a script that ctest runs after.
+  # Each test also gets a home and a data folder of its own under the build tree, so no test
+  # reads or writes the user's own saved data, and tests running at once share none.
+  set(home ${CMAKE_BINARY_DIR}/test-home)
   set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_env.cmake)
   file(WRITE ${env_script}
-       "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES TIMEOUT 300 ENVIRONMENT [==[${env}]==])\nendif()\n")
+       "set(env [==[${env}]==])\n"
+       "foreach(test IN LISTS ${name}_TESTS)\n"
+       "  string(MAKE_C_IDENTIFIER \"\${test}\" folder)\n"
+       "  set_tests_properties(\"\${test}\" PROPERTIES TIMEOUT 300 ENVIRONMENT\n"
+       "    \"\${env};HOME=${home}/\${folder};XDG_DATA_HOME=${home}/\${folder}/.local/share\")\n"
+       "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
   # Every case twice in one process, in a shuffled order (the seed is in the output): a
   # test that passes only in a fresh process, or only after another, fails here, which

@@ -1,24 +1,18 @@
 // Store-file bytes into the game manager's saved data: whatever the file holds, loading
 // ends with a store whose hash matches its values, so a second load keeps everything. The
-// first bytes also serve as a package name for the store number.
-#include <unistd.h>
-
-#include <cstdio>
+// first bytes also serve as a package name for the store number. The store file is kept in
+// memory: no disk, no fsync, nothing left behind.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/AppStoreLinks.h"
 #include "game/manager/GameManager.h"
 #include "platform/storage/UserDefault.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
-    static const std::string path = "/tmp/fuzz_saved_data_" + std::to_string(::getpid()) + ".kvs";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
     eng::UserDefault* store = eng::UserDefault::getInstance();
-    store->setStorePath(path);
+    store->useMemoryFile(std::vector<unsigned char>(data, data + size));
 
     auto* first = new GameManager();
     first->LoadUserDefault();

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/files/FileUtils.h"
@@ -117,7 +119,11 @@ UserDefault* UserDefault::getInstance() {
 }
 
 std::vector<unsigned char> UserDefault::encode(const Entries& entries) {
-    std::vector<unsigned char> out(kMagic, kMagic + 4);
+    std::size_t size = kHeaderSize + kTrailerSize;
+    for (const auto& [key, value] : entries) size += 1 + 4 + key.size() + 8 + value.text.size();
+    std::vector<unsigned char> out;
+    out.reserve(size);  // at most this: one allocation for the whole file
+    out.assign(kMagic, kMagic + 4);
     putLE(out, entries.size(), 4);
     putLE(out, 0, 8);  // payload length, patched below
     for (const auto& [key, value] : entries) {
@@ -195,46 +201,89 @@ void UserDefault::ensureLoaded() {
     loadLocked();
 }
 
+// Reads the store file. It is opened without blocking and read only when it is a regular
+// file: a FIFO, a device or a folder at the path must not stop the game.
 bool UserDefault::loadLocked() {
     entries_.clear();
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (inMemory_) {
+        if (decode(memory_.data(), memory_.size(), entries_)) return true;
+        entries_.clear();
+        memory_.clear();  // what a file would be set aside for: the next flush writes anew
+        return false;
+    }
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return true;  // a first start: nothing stored yet
     std::vector<unsigned char> bytes;
-    bool readOk = fd >= 0;
-    if (readOk) {
+    std::string problem;
+    if (fd < 0) {
+        problem = std::string("unreadable (") + std::strerror(errno) + ")";
+    } else {
         struct stat st;
-        readOk = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (::fstat(fd, &st) != 0)
+            problem = std::string("unreadable (") + std::strerror(errno) + ")";
+        else if (!S_ISREG(st.st_mode))
+            problem = "not a regular file";
         unsigned char buffer[16384];
-        while (readOk) {
+        while (problem.empty()) {
             ssize_t n = ::read(fd, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) readOk = false;
+            if (n < 0) problem = std::string("unreadable (") + std::strerror(errno) + ")";
             if (n <= 0) break;
             bytes.insert(bytes.end(), buffer, buffer + n);
         }
         ::close(fd);
     }
-    if (readOk && decode(bytes.data(), bytes.size(), entries_)) return true;
+    if (problem.empty() && decode(bytes.data(), bytes.size(), entries_)) return true;
+    if (problem.empty()) problem = "damaged";
 
     entries_.clear();
-    std::string aside = path_ + ".corrupt";
-    bool moved = ::rename(path_.c_str(), aside.c_str()) == 0;
-    std::fprintf(stderr, "UserDefault: %s is %s; %s, starting with an empty store\n", path_.c_str(),
-                 readOk ? "damaged" : "unreadable",
-                 moved ? ("set aside as " + aside).c_str() : "it could not be moved");
+    std::string aside, why;
+    if (setAside(aside, why)) {
+        std::fprintf(stderr,
+                     "UserDefault: %s is %s; set aside as %s, starting with an empty store\n",
+                     path_.c_str(), problem.c_str(), aside.c_str());
+    } else {
+        std::fprintf(stderr,
+                     "UserDefault: %s is %s and could not be set aside (%s); starting with an "
+                     "empty store\n",
+                     path_.c_str(), problem.c_str(), why.c_str());
+    }
+    return false;
+}
+
+// Moves whatever is at the store's path out of the way, keeping it: to "<path>.corrupt"
+// (replacing an older one), or when that name is taken by something a rename cannot replace
+// (a folder), to the first free "<path>.corrupt.N".
+bool UserDefault::setAside(std::string& aside, std::string& why) {
+    aside = path_ + ".corrupt";
+    if (::rename(path_.c_str(), aside.c_str()) == 0) return true;
+    why = std::strerror(errno);
+    if (errno != EISDIR && errno != ENOTDIR && errno != ENOTEMPTY && errno != EEXIST) return false;
+    for (int n = 1; n <= 99; ++n) {
+        aside = path_ + ".corrupt." + std::to_string(n);
+        struct stat st;
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (::rename(path_.c_str(), aside.c_str()) == 0) return true;
+        why = std::strerror(errno);
+        return false;
+    }
     return false;
 }
 
 bool UserDefault::reload() {
     std::lock_guard<std::mutex> lock(mutex_);
     loaded_ = true;
-    if (path_.empty()) path_ = FileUtils::getInstance()->getWritablePath() + "UserDefault.kvs";
+    if (path_.empty() && !inMemory_)
+        path_ = FileUtils::getInstance()->getWritablePath() + "UserDefault.kvs";
     return loadLocked();
 }
 
 void UserDefault::setStorePath(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     path_ = path;
+    inMemory_ = false;
+    memory_.clear();
+    flushError_.clear();
     loaded_ = true;
     if (path_.empty()) path_ = FileUtils::getInstance()->getWritablePath() + "UserDefault.kvs";
     loadLocked();
@@ -255,19 +304,34 @@ bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureLoaded();
     std::vector<unsigned char> bytes = encode(entries_);
+    if (inMemory_) {
+        memory_.swap(bytes);
+        return true;
+    }
     std::string temp = path_ + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    // Whatever is left at the temporary name goes first, whatever it is: a file of an
+    // interrupted flush, a folder, a FIFO (opening one to write would block) or a link. The
+    // new file is created, never opened in place.
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return flushFailed("cannot create " + temp, errno);
     const std::size_t total = bytes.size();
     report(FlushStep::TemporaryOpened, 0, total);
     bool ok = writeAll(fd, bytes.data(), total,
                        [&](std::size_t done) { report(FlushStep::Written, done, total); }) &&
               ::fsync(fd) == 0;
+    int error = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok) report(FlushStep::Synced, total, total);
-    if (!ok || ::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (!ok) {
         ::unlink(temp.c_str());
-        return false;
+        return flushFailed("cannot write " + temp, error);
+    }
+    report(FlushStep::Synced, total, total);
+    if (::rename(temp.c_str(), path_.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        return flushFailed("cannot replace it", error);
     }
     report(FlushStep::Renamed, total, total);
     // The rename itself must reach the disk too.
@@ -276,7 +340,33 @@ bool UserDefault::flush() {
         ::fsync(dir);
         ::close(dir);
     }
+    flushError_.clear();
     return true;
+}
+
+// One line on stderr for a flush that failed, naming the store and why; the same failure
+// again says nothing more until a flush has succeeded.
+bool UserDefault::flushFailed(const std::string& what, int error) {
+    std::string line = what + ": " + std::strerror(error);
+    if (line != flushError_) {
+        std::fprintf(stderr, "UserDefault: cannot save %s: %s\n", path_.c_str(), line.c_str());
+        flushError_ = line;
+    }
+    return false;
+}
+
+void UserDefault::useMemoryFile(const std::vector<unsigned char>& bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    inMemory_ = true;
+    memory_ = bytes;
+    loaded_ = true;
+    flushError_.clear();
+    loadLocked();
+}
+
+std::vector<unsigned char> UserDefault::memoryFile() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return memory_;
 }
 
 const UserDefault::Value* UserDefault::find(const std::string& key, Type type) {

@@ -13,7 +13,9 @@ namespace eng {
 // The persistent key-value store: typed entries kept in memory and written to one file
 // in the writable folder by flush(). The file is replaced atomically (temporary file,
 // fsync, rename, fsync of the folder), so a crash leaves the old or the new store.
-// A file that does not decode is renamed aside (".corrupt") and the store starts empty.
+// A file that does not decode, or anything at the path that is not a regular file, is
+// renamed aside (".corrupt") with one line on stderr and the store starts empty. A flush
+// that fails says so once on stderr, naming the store.
 class UserDefault {
   public:
     enum class Type : std::uint8_t { Bool = 1, Integer = 2, Float = 3, Double = 4, String = 5 };
@@ -58,6 +60,12 @@ class UserDefault {
     // False when the file was there but had to be set aside.
     bool reload();
 
+    // Keeps the store's file in memory, starting from these bytes, instead of on disk:
+    // loading decodes them, flush() encodes into them (no file, no fsync). For running
+    // the loaders over many inputs quickly; setStorePath() returns to a file.
+    void useMemoryFile(const std::vector<unsigned char>& bytes);
+    std::vector<unsigned char> memoryFile();
+
     // ---- For tests: the steps of a flush, each reported to the hook (when one is set) on
     // the flushing thread while the store is locked, so the hook must not call the store.
     // Written follows each block of bytes (`written` of `total` so far); Synced comes
@@ -75,6 +83,8 @@ class UserDefault {
     UserDefault() = default;
     void ensureLoaded();
     bool loadLocked();
+    bool setAside(std::string& aside, std::string& why);
+    bool flushFailed(const std::string& what, int error);
     const Value* find(const std::string& key, Type type);
     void put(const std::string& key, Value value);
 
@@ -87,6 +97,9 @@ class UserDefault {
     Entries entries_;
     std::string path_;
     bool loaded_ = false;
+    bool inMemory_ = false;
+    std::vector<unsigned char> memory_;
+    std::string flushError_;  // the last failure said, "" after a success
 };
 
 }  // namespace eng
