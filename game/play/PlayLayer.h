@@ -123,6 +123,8 @@ class PlayLayer : public GameLayer {
     Bullet* CreateBullet(int type, int subType);
     Bullet* CreateBullet(int type) { return CreateBullet(type, 0); }
     PowerUp* CreatePowerUp(int kind);
+    // An FX kind outside 0-47 gives an empty wrapper that ends at its first update (and the
+    // stderr line), not null.
     FXObjectWrapper* CreateFXObjectWrapper(int kind, int zOrder);
     ParticleEffect* CreateParticleEffect(int kind, int zOrder);
     Enemy* GetEnemyFromFreeList();

@@ -93,9 +93,11 @@ FXObjectWrapper* PlayLayer::GetFXObjectWrapperFromFreeList(int kind) {
 }
 
 ParticleEffect* PlayLayer::GetParticleEffectFromFreeList(int kind) {
+    // Reused by the flag, not by IsPrecached: an effect whose particle files all failed to load
+    // holds no system, but it has been built once all the same and is taken again.
     List<ParticleEffect*>& freeList = freeParticleEffects[kind];
     for (auto* n = freeList.head; n; n = n->next)
-        if (n->value->IsPrecached()) return freeList.Remove(n);
+        if (n->value->precached) return freeList.Remove(n);
     return MakeRetained<ParticleEffect>(pooledObjectsCreated);
 }
 
@@ -139,7 +141,9 @@ PowerUp* PlayLayer::CreatePowerUp(int kind) {
 }
 
 FXObjectWrapper* PlayLayer::CreateFXObjectWrapper(int kind, int zOrder) {
-    if (!InRange(kind, kinds::kFXKindCount, "effect wrapper")) return nullptr;
+    // A kind outside the table still gets a wrapper (so that callers can place it), an empty
+    // one that ends at its first update.
+    InRange(kind, kinds::kFXKindCount, "effect wrapper");
     FXObjectWrapper* wrapper = GetFXObjectWrapperFromFreeList(kind);
     if (!wrapper) return nullptr;
     wrapper->Setup(this, kinds::kUpdateWrappers, zOrder, kind);
@@ -152,7 +156,7 @@ ParticleEffect* PlayLayer::CreateParticleEffect(int kind, int zOrder) {
     if (!InRange(kind, kinds::kParticleEffectKindCount, "particle effect")) return nullptr;
     ParticleEffect* effect = GetParticleEffectFromFreeList(kind);
     if (!effect) return nullptr;
-    if (effect->IsPrecached()) {
+    if (effect->precached) {
         effect->Setup(this, nullptr, eng::Vec2(), kinds::kUpdateObjects, zOrder);
     } else {
         const bool fireball = kind == kinds::kParticleFireball;
