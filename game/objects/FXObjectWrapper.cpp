@@ -7,10 +7,10 @@
 #include "platform/gl/GLProgramCache.h"
 #include "platform/renderer/Renderer.h"
 
-// The least form of the effect wrapper: the effect loaded on the first Setup, restarted on
-// reuse, advanced and drawn while enabled; a one-shot FX ends when it stops playing. The
-// camera basis from the play layer and the kind-43 particle sizes are filled by the
-// effect-wrapper code.
+// The effect wrapper: loads its effect on the first Setup (scaled to points once), restarts
+// it on every later Setup, hands it the play layer's view basis and its own position every
+// frame, and draws it from the node's draw hook. A one-shot FX ends the wrapper when it has
+// played out; particle systems live until their owner ends them.
 
 const char* const FXObjectWrapper::kParticleSystemFiles[6] = {
     "nl_engine.psys",     "smoke_missile.psys", "smoke_missile2.psys",
@@ -18,7 +18,8 @@ const char* const FXObjectWrapper::kParticleSystemFiles[6] = {
 
 namespace {
 
-// FX files of kinds 6-47, in kind order.
+// FX files of kinds 6-47, in kind order. Kinds 31 and 40 play the same file; the pool keeps
+// them apart by kind all the same.
 const char* const kFXFiles[42] = {"explo1.fx",
                                   "explo1b.fx",
                                   "explo2.fx",
@@ -62,11 +63,28 @@ const char* const kFXFiles[42] = {"explo1.fx",
                                   "pointsbomb.fx",
                                   "nl_riposte_shield.fx"};
 
+// The electro line's jets are drawn at a quarter of their height.
+constexpr int kElectroLineKind = 43;
+constexpr float kElectroLineJetScaleY = 0.25f;
+
+// The view basis every effect faces: the play layer's rows (right, up, view), or the screen's
+// own axes when there is no play layer.
+const float (*ViewBasis())[3] {
+    static const float kScreen[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    PlayLayer* play = GameObject::GetPlayLayer();
+    return play ? play->fxViewMatrix : kScreen;
+}
+
+vector3 Row(const float (*basis)[3], int row) {
+    return vector3(basis[row][0], basis[row][1], basis[row][2]);
+}
+
 }  // namespace
 
 const char* FXObjectWrapper::GetEffectFileName(int kind) {
-    if (kind >= 0 && kind <= 5) return kParticleSystemFiles[kind];
-    if (kind >= 6 && kind <= 47) return kFXFiles[kind - 6];
+    if (kind >= 0 && kind <= kinds::kFXLastParticleSystem) return kParticleSystemFiles[kind];
+    if (kind > kinds::kFXLastParticleSystem && kind < kinds::kFXKindCount)
+        return kFXFiles[kind - kinds::kFXLastParticleSystem - 1];
     return nullptr;
 }
 
@@ -84,6 +102,7 @@ bool FXObjectWrapper::init() {
     enabled = false;
     persistent = false;
     trashWhenOffLeftEdge = false;
+    // The effects write their quads in play-field coordinates and draw with the sprite program.
     setGLProgramName(eng::GLProgramCache::POSITION_TEXTURE_COLOR);
     return true;
 }
@@ -95,20 +114,25 @@ void FXObjectWrapper::Setup(eng::Node* parent, int updatePriority, int zOrder, i
     persistent = false;
     const char* file = GetEffectFileName(kind);
     GameManager* manager = GameManager::Singleton;
-    if (IsParticleSystem()) {
+    if (!file) {
+        // Not an effect kind: an empty wrapper that ends at its first update.
+    } else if (IsParticleSystem()) {
         if (particleSystem) {
             Restart(false);
-        } else if (file && manager && (particleSystem = manager->LoadParticleSystem(file))) {
+        } else if (manager && (particleSystem = manager->LoadParticleSystem(file))) {
+            // Left as loaded: a fresh system starts emitting at its first tick.
             particleSystem->ScaleParticleSystem(kEffectScale);
         }
-    } else if (file) {
-        if (fxSystem) {
-            Restart(false);
-        } else if (manager && (fxSystem = manager->LoadFXSystem(file))) {
-            fxSystem->ScaleFXSystem(kEffectScale);
-            fxSystem->Restart(true);
-            fxSystem->Play();
+    } else if (fxSystem) {
+        Restart(false);
+    } else if (manager && (fxSystem = manager->LoadFXSystem(file))) {
+        if (kind == kElectroLineKind) {
+            fxSystem->SetScaleParticleSize("up", 1.0f, kElectroLineJetScaleY);
+            fxSystem->SetScaleParticleSize("down", 1.0f, kElectroLineJetScaleY);
         }
+        fxSystem->ScaleFXSystem(kEffectScale);
+        fxSystem->Restart(true);
+        fxSystem->Play();
     }
     if (parent) parent->addChild(this, zOrder);
 }
@@ -120,13 +144,26 @@ void FXObjectWrapper::Cleanup() {
 
 bool FXObjectWrapper::Tick(float dt) {
     GameObject::Tick(dt);
+    if (!GetEffectFileName(type)) return false;
     if (!enabled) return true;
+    const float(*basis)[3] = ViewBasis();
+    const vector3 right = Row(basis, 0);
+    const vector3 up = Row(basis, 1);
+    const vector3 view = Row(basis, 2);
     const vector3 where(GetPositionX(), GetPositionY(), 0.0f);
     if (particleSystem) {
+        particleSystem->cameraRight = right;
+        particleSystem->cameraUp = up;
+        particleSystem->cameraView = view;
+        particleSystem->scaledRight = right * particleSystem->particleSizeScaleX;
+        particleSystem->scaledUp = up * particleSystem->particleSizeScaleY;
         particleSystem->SetPosWorldSpace(where);
         particleSystem->Tick(deltaTime);
     }
     if (fxSystem) {
+        fxSystem->cameraRight = right;
+        fxSystem->cameraUp = up;
+        fxSystem->cameraView = view;
         fxSystem->SetPosWorldSpace(where);
         fxSystem->Tick(deltaTime);
         return persistent || fxSystem->IsPlaying();

@@ -4,10 +4,18 @@
 
 #include "platform/base/Scheduler.h"
 
-// The least form of the particle effect: systems added, placed at the effect's position plus
-// their offsets, added to the parent and removed again, and the end once every system has
-// stopped and emptied. Target rotation, scaling and pausing are filled by the particle-effect
-// code.
+// The particle effect: engine particle systems that follow a target object, each at the
+// effect's position plus its own offset. The systems are children of the parent layer and run
+// their own updates (priority 1, after every game object); the effect only places them and
+// ends once every system has stopped and emptied.
+
+namespace {
+
+// The systems' own update priority: after the objects they follow have moved.
+constexpr int kSystemUpdatePriority = 1;
+constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
+
+}  // namespace
 
 ParticleSystemQuadWrapper* ParticleSystemQuadWrapper::create(const std::string& plistFile) {
     return eng::initAndAutorelease(
@@ -46,7 +54,10 @@ void ParticleEffect::Setup(eng::Node* parent, GameObject* newTarget, const eng::
     targetDelta = delta;
     rotatePositionWithTargetRotation = inheritTargetRotation = invertTargetRotation = false;
     if (precached) {
-        for (auto* n = systems.head; n; n = n->next) n->value->resetSystem();
+        for (auto* n = systems.head; n; n = n->next) {
+            n->value->resetSystem();
+            n->value->scheduleUpdateWithPriority(kSystemUpdatePriority);
+        }
     }
     if (target)
         UpdatePositionFromTarget();
@@ -99,7 +110,18 @@ void ParticleEffect::SetRotatePositionWithTargetRotation(bool rotate) {
 
 void ParticleEffect::UpdatePositionFromTarget() {
     if (!target) return;
-    SetPosition(target->GetPosition() + targetDelta, true);
+    eng::Vec2 d = targetDelta;
+    if (rotatePositionWithTargetRotation) {
+        // The engine's rotation turns clockwise; the offset turns with the target on screen
+        // unless inverted.
+        float a = target->GetRotation() * kRadiansPerDegree;
+        if (!invertTargetRotation) a = -a;
+        const float c = std::cos(a);
+        const float s = std::sin(a);
+        d = eng::Vec2(c * targetDelta.x - s * targetDelta.y, s * targetDelta.x + c * targetDelta.y);
+    }
+    SetPosition(target->GetPosition() + d, true);
+    if (inheritTargetRotation) SetRotation(target->GetRotation());
 }
 
 void ParticleEffect::SetScale(float scale) {
@@ -145,7 +167,16 @@ void ParticleEffect::Destroy() {
     systems.Clear();
 }
 
-void ParticleEffect::OnGamePaused(bool paused) { GameObject::OnGamePaused(paused); }
+void ParticleEffect::OnGamePaused(bool paused) {
+    GameObject::OnGamePaused(paused);
+    eng::Scheduler* scheduler = getScheduler();
+    for (auto* n = systems.head; n; n = n->next) {
+        if (paused)
+            scheduler->pauseTarget(n->value);
+        else
+            scheduler->resumeTarget(n->value);
+    }
+}
 
 void ParticleEffect::OnPositionUpdated() {
     GameObject::OnPositionUpdated();
