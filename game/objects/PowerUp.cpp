@@ -4,12 +4,15 @@
 
 #include "platform/actions/CompositeActions.h"
 #include "platform/sprites/Animate.h"
+#include "platform/sprites/Animation.h"
 #include "platform/sprites/AnimationCache.h"
 #include "platform/sprites/Sprite.h"
+#include "platform/sprites/SpriteFrame.h"
+#include "platform/sprites/SpriteFrameCache.h"
 
-// The least form of the power-up: the kind's first frame, a rectangle of its content size,
-// and the fall until the top edge is below the window. The kind animations are filled by
-// the power-up code.
+// The power-up: the kind's first frame, then the kind's animation looping, a collision
+// rectangle of the frame's unscaled size, and the fall at one speed for every kind until the
+// top edge is below the window.
 
 const char* const PowerUp::kAnimationNames[kinds::kPowerUpKindCount] = {
     "pvrup_random",       "pvrup_shield",        "pvrup_life",       "pvrup_doublefire",
@@ -26,6 +29,10 @@ PowerUp::~PowerUp() {
         if (action) action->release();
         action = nullptr;
     }
+    for (eng::SpriteFrame*& frame : firstFrames) {
+        if (frame) frame->release();
+        frame = nullptr;
+    }
 }
 
 bool PowerUp::init() {
@@ -35,23 +42,50 @@ bool PowerUp::init() {
     if (!sprite) return false;
     sprite->setScale(0.95f);
     SetBaseSprite(sprite);
-    velocity.y = -172.8f * GetVerticalSpeedFactor();
+    velocity = eng::Vec2(0.0f, GetFallSpeed());
+    // A kind whose animation is not in the cache (or has no frames) gets none: it shows its
+    // first frame only.
+    eng::AnimationCache* cache = eng::AnimationCache::getInstance();
+    for (int kind = 0; kind < kinds::kPowerUpKindCount; ++kind) {
+        eng::Animation* animation = cache->getAnimation(kAnimationNames[kind]);
+        if (!animation || animation->getFrames().empty()) continue;
+        eng::Animate* animate = eng::Animate::create(animation);
+        eng::RepeatForever* loop = animate ? eng::RepeatForever::create(animate) : nullptr;
+        if (!loop) continue;
+        loop->retain();
+        kindAnimations[kind] = loop;
+    }
+    // The first frames now, while the pool grows, so that no Setup builds a name.
+    for (int kind = 0; kind < kinds::kPowerUpKindCount; ++kind) GetFirstFrame(kind);
     return true;
+}
+
+float PowerUp::GetFallSpeed() { return kFallSpeed * GetVerticalSpeedFactor(); }
+
+eng::SpriteFrame* PowerUp::GetFirstFrame(int kind) {
+    if (!firstFrames[kind]) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s_01.psd", kAnimationNames[kind]);
+        firstFrames[kind] = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        if (firstFrames[kind]) firstFrames[kind]->retain();
+    }
+    return firstFrames[kind];
 }
 
 void PowerUp::Setup(eng::Node* parent, int updatePriority, int kind) {
     GameObject::Setup(parent, updatePriority);
     type = kind;
-    if (kind >= 0 && kind < kinds::kPowerUpKindCount && baseSprite) {
-        char frame[64];
-        std::snprintf(frame, sizeof frame, "%s_01.psd", kAnimationNames[kind]);
-        baseSprite->setSpriteFrame(frame);
+    // Every kind falls at the same speed, whatever a dropping enemy gave the last life.
+    velocity = eng::Vec2(0.0f, GetFallSpeed());
+    if (!baseSprite) return;
+    baseSprite->stopAllActions();
+    if (kind >= 0 && kind < kinds::kPowerUpKindCount) {
+        if (eng::SpriteFrame* frame = GetFirstFrame(kind)) baseSprite->setSpriteFrame(frame);
+        if (kindAnimations[kind]) baseSprite->runAction(kindAnimations[kind]);
     }
-    if (baseSprite) {
-        SetupCollisionShapeRect(baseSprite->getContentSize().width,
-                                baseSprite->getContentSize().height, 0);
-        if (parent) parent->addChild(baseSprite, 6);
-    }
+    SetupCollisionShapeRect(baseSprite->getContentSize().width, baseSprite->getContentSize().height,
+                            0);
+    if (parent) parent->addChild(baseSprite, 6);
 }
 
 bool PowerUp::Tick(float dt) {
