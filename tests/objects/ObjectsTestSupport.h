@@ -35,36 +35,53 @@ class ObjectsTest : public playtest::PlayTest {
     }
 };
 
-// The frame just drawn, as RGBA rows from the bottom (design points are pixels here).
+// The frame just drawn, read at the view's own pixel size (the design window is 768 x 1024
+// points, y up, on however many pixels the test's frame has).
 class FramePixels {
   public:
-    FramePixels() : px_(eng::readPixels(0, 0, 768, 1024)) {}
-    bool Valid() const { return px_.size() == 768u * 1024u * 4u; }
-    int Sum(int x, int y) const {
-        const unsigned char* p = &px_[(static_cast<size_t>(y) * 768 + x) * 4];
-        return p[0] + p[1] + p[2];
+    FramePixels() {
+        const eng::Size frame = eng::Director::getInstance().getOpenGLView()->getFrameSize();
+        w_ = static_cast<int>(frame.width);
+        h_ = static_cast<int>(frame.height);
+        px_ = eng::readPixels(0, 0, w_, h_);
     }
-    const unsigned char* At(int x, int y) const {
-        return &px_[(static_cast<size_t>(y) * 768 + x) * 4];
+    bool Valid() const { return w_ > 0 && px_.size() == static_cast<size_t>(w_) * h_ * 4u; }
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    // Points per pixel.
+    float Scale() const { return 768.0f / static_cast<float>(w_); }
+    // The pixel under design point (x, y).
+    const unsigned char* At(float x, float y) const {
+        return Pixel(static_cast<int>(x / Scale()), static_cast<int>(y / Scale()));
+    }
+    const unsigned char* Pixel(int px, int py) const {
+        return &px_[(static_cast<size_t>(py) * w_ + px) * 4];
+    }
+    int Sum(int px, int py) const {
+        const unsigned char* p = Pixel(px, py);
+        return p[0] + p[1] + p[2];
     }
 
   private:
+    int w_ = 0, h_ = 0;
     std::vector<unsigned char> px_;
 };
 
-// Pixels (sampled every 2 points) brighter in `after` than in `before` by more than 30, split
-// by distance from (cx, cy): within `radius`, and beyond it.
+// Pixels brighter in `after` than in `before` by more than 30, split by their distance in
+// design points from (cx, cy): within `radius`, and beyond it.
 struct LitCount {
     int near = 0;
     int far = 0;
 };
-inline LitCount CountLit(const FramePixels& before, const FramePixels& after, int cx, int cy,
-                         int radius) {
+inline LitCount CountLit(const FramePixels& before, const FramePixels& after, float cx, float cy,
+                         float radius) {
     LitCount out;
-    for (int y = 0; y < 1024; y += 2)
-        for (int x = 0; x < 768; x += 2) {
-            if (after.Sum(x, y) - before.Sum(x, y) <= 30) continue;
-            const int dx = x - cx, dy = y - cy;
+    if (!before.Valid() || !after.Valid() || before.Width() != after.Width()) return out;
+    const float scale = after.Scale();
+    for (int py = 0; py < after.Height(); ++py)
+        for (int px = 0; px < after.Width(); ++px) {
+            if (after.Sum(px, py) - before.Sum(px, py) <= 30) continue;
+            const float dx = (px + 0.5f) * scale - cx, dy = (py + 0.5f) * scale - cy;
             if (dx * dx + dy * dy <= radius * radius)
                 ++out.near;
             else
