@@ -149,10 +149,20 @@ TEST_F(PoolTest, AKindOutsideAPoolsRangeGivesNothingAndOneLine) {
     EXPECT_EQ(play_->CreateEnemy(26, 0), nullptr);
     EXPECT_EQ(play_->CreateBullet(10, 1), nullptr);
     EXPECT_EQ(play_->CreatePowerUp(22), nullptr);
-    EXPECT_EQ(play_->CreateFXObjectWrapper(48, 13), nullptr);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(play_->pooledObjectsCreated, made);
     for (const auto& list : play_->liveParticleEffects) EXPECT_TRUE(list.IsEmpty());
+    // An effect kind outside the table gives an empty wrapper (callers place what they get),
+    // which ends at its first update.
+    testing::internal::CaptureStderr();
+    FXObjectWrapper* empty = play_->CreateFXObjectWrapper(48, 13);
+    const std::string line = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->fxSystem, nullptr);
+    EXPECT_EQ(empty->particleSystem, nullptr);
+    Step();
+    EXPECT_TRUE(play_->liveFXWrappers.Find(empty) == nullptr);
 }
 
 TEST_F(PoolTest, AnObjectThatIsNotLiveInItsPoolIsLeftAlone) {
