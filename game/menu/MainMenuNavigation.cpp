@@ -8,7 +8,6 @@
 #include "framework/widgets/MyMenuItem.h"
 #include "game/manager/GameManager.h"
 #include "game/menu/MainMenuLayer.h"
-#include "game/menu/MenuServices.h"
 #include "game/play/PlayLayer.h"
 #include "platform/gl/GLView.h"
 #include "platform/input/Touch.h"
@@ -120,7 +119,7 @@ void MainMenuLayer::OnScreenResolutionChanged(float width, float height) {
 void MainMenuLayer::OnBannerAdLoaded() {
     if (!isVisible() || !AppConfig::Instance()->getEnableBannerAds()) return;
     if (IsIPad() && IsTitlePage(currentPage)) return;
-    menuservices::ShowBannerAd();
+    AdManager::Instance()->ShowBannerAd();
     if (!IsIPad() && titleImage) {
         const float banner = static_cast<float>(AdManager::Instance()->GetBannerAdHeight());
         titleImage->setPositionY(GetMainImageOriginalPositionY() - banner);
@@ -159,9 +158,9 @@ void MainMenuLayer::ApplyBannerRule() {
     if (!AppConfig::Instance()->getEnableBannerAds()) return;
     AdManager* ads = AdManager::Instance();
     if (IsIPad() && IsTitlePage(currentPage)) {
-        if (ads->IsBannerAdDisplayed()) menuservices::HideBannerAd();
-    } else if (menuservices::IsBannerAdReady() && !ads->IsBannerAdDisplayed()) {
-        menuservices::ShowBannerAd();
+        if (ads->IsBannerAdDisplayed()) ads->HideBannerAd();
+    } else if (ads->IsBannerAdReady() && !ads->IsBannerAdDisplayed()) {
+        ads->ShowBannerAd();
     }
 }
 
@@ -250,7 +249,8 @@ void MainMenuLayer::MenuOut(int page) {
 
 void MainMenuLayer::update(float dt) {
     MenuLayer::update(dt);
-    menuservices::UpdateAds(dt);
+    // The ad manager's request queue is served from here while the menu shows.
+    AdManager::Instance()->Update(dt);
     if (welcomeDelay > 0.0f) {
         welcomeDelay -= dt;
         if (welcomeDelay > 0.0f) return;

@@ -10,6 +10,7 @@
 #include "framework/AppConfig.h"
 #include "game/play/PlayLayer.h"
 #include "platform/input/KeyCode.h"
+#include "platform/kit/AdMob.h"
 #include "platform/kit/CallLog.h"
 #include "platform/kit/GameServices.h"
 #include "services/LinkAddresses.h"
@@ -345,26 +346,95 @@ TEST_F(MenuNavigationTest, QuitSavesAndClosesTheDesktopWindowSilently) {
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("StatsTotalGamesPlayed", 0), 77);
 }
 
-TEST_F(MenuNavigationTest, TheTitleMakesRoomForTheBannerExceptOnTheIPad) {
-    for (const Platform platform : {Platform::OS_ANDROID, Platform::OS_IPAD}) {
-        LaunchAndSettle(platform);
-        if (IsSkipped() || HasFatalFailure()) return;
-        MainMenuLayer* m = Menu();
-        AppConfig::Instance()->setEnableBannerAds(true);
-        AdManager::Instance()->SetBannerAdDisplayed(true, 50);
-        const float rest = m->GetMainImageOriginalPositionY();
-        const float lowered = platform == Platform::OS_IPAD ? rest : rest - 50.0f;
-        m->OnBannerAdLoaded();
-        EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), lowered);
-        // At every show, too.
-        manager_->RunSceneWithId(2, -1);
-        Step();
-        m->titleImage->setPositionY(0.0f);
-        manager_->RunSceneWithId(1, -1);
-        Step();
-        EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), lowered);
-        Finish();
+// A banner of AdMob's, 100 pixels high on the 768-pixel frame (100 points), ready to show.
+class MenuBannerTest : public MenuNavigationTest {
+  protected:
+    void SetUp() override {
+        beforeInit_ = [] {
+            AppConfig::Instance()->setEnableBannerAds(true);
+            AppConfig::Instance()->setBannerAdProviders("AdMob");
+            eng::kit::AdMob::setAvailable("BannerAd", true);
+            eng::kit::AdMob::setBannerHeight(100);
+        };
     }
+    void TearDown() override {
+        eng::kit::AdMob::setAvailable("BannerAd", false);
+        eng::kit::AdMob::setBannerHeight(0);
+        MenuNavigationTest::TearDown();
+    }
+    static bool BannerShown() { return AdManager::Instance()->IsBannerAdDisplayed(); }
+};
+
+TEST_F(MenuBannerTest, PhonesShowTheBannerAndLowerTheTitleByItsHeight) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    // The first page change showed the ready banner; its loaded report makes room for it.
+    EXPECT_TRUE(BannerShown());
+    const float rest = m->GetMainImageOriginalPositionY();
+    manager_->OnBannerAdLoaded();
+    EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), rest - 100.0f);
+    // Every show lowers the title by the banner on screen.
+    manager_->RunSceneWithId(2, -1);
+    Step();
+    m->titleImage->setPositionY(rest);
+    manager_->RunSceneWithId(1, -1);
+    Step();
+    EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), rest - 100.0f);
+    Settle();
+    // Off every page the banner stays.
+    Press(&MainMenuLayer::helpItem);
+    EXPECT_TRUE(BannerShown());
+
+    // Without banner ads in the configuration nothing is shown or moved.
+    AdManager::Instance()->HideBannerAd();
+    AppConfig::Instance()->setEnableBannerAds(false);
+    Press(&MainMenuLayer::helpBackItem);
+    manager_->OnBannerAdLoaded();
+    EXPECT_FALSE(BannerShown());
+}
+
+TEST_F(MenuBannerTest, TheIPadKeepsTheTitlePagesFreeOfTheBanner) {
+    LaunchAndSettle(Platform::OS_IPAD);
+    if (IsSkipped() || HasFatalFailure()) return;
+    MainMenuLayer* m = Menu();
+    const float rest = m->GetMainImageOriginalPositionY();
+    EXPECT_FALSE(BannerShown());
+    manager_->OnBannerAdLoaded();  // on page 1: nothing
+    EXPECT_FALSE(BannerShown());
+    // A banner shown by someone else goes when a title page is left...
+    AdManager::Instance()->ShowBannerAd();
+    ASSERT_TRUE(BannerShown());
+    Press(&MainMenuLayer::statisticsItem);
+    EXPECT_FALSE(BannerShown());
+    // ... comes back when it loads off the title pages, and never moves the title.
+    manager_->OnBannerAdLoaded();
+    EXPECT_TRUE(BannerShown());
+    EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), rest);
+    // Leaving page 6 for page 1 keeps it until page 1 itself is left.
+    Press(&MainMenuLayer::statisticsBackItem);
+    EXPECT_TRUE(BannerShown());
+    Press(&MainMenuLayer::optionsItem);
+    EXPECT_FALSE(BannerShown());
+    manager_->OnBannerAdLoaded();
+    EXPECT_FALSE(BannerShown());
+    EXPECT_FLOAT_EQ(m->titleImage->getPositionY(), rest);
+}
+
+TEST_F(MenuBannerTest, TheMenuServesTheAdRequestQueueEveryFrame) {
+    LaunchAndSettle();
+    if (IsSkipped() || HasFatalFailure()) return;
+    AdManager* ads = AdManager::Instance();
+    // The test clock stands still: what is queued now is not due, and stays.
+    Step();
+    const std::size_t waiting = ads->GetRequestQueue().size();
+    // Two requests already due: one is served a frame.
+    ads->ScheduleAdRequest("AdMob", "BannerAd", -1.0);
+    ads->ScheduleAdRequest("AdMob", "BannerAd", -1.0);
+    Step();
+    EXPECT_EQ(ads->GetRequestQueue().size(), waiting + 1);
+    Step();
+    EXPECT_EQ(ads->GetRequestQueue().size(), waiting);
 }
 
 }  // namespace
