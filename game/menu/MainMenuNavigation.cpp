@@ -2,6 +2,7 @@
 // of the buttons, touches on the buttons and the title image, the buttons' actions, the
 // banner rule and the start of a game once the menu has slid away.
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "framework/AppConfig.h"
