@@ -346,7 +346,7 @@ TEST_F(MenuNavigationTest, QuitSavesAndClosesTheDesktopWindowSilently) {
     EXPECT_EQ(eng::UserDefault::getInstance()->getIntegerForKey("StatsTotalGamesPlayed", 0), 77);
 }
 
-// A banner of AdMob's, 100 pixels high on the 768-pixel frame (100 points), ready to show.
+// A banner of AdMob's, ready to show: 50 pixels high on the 384-pixel frame, 100 points.
 class MenuBannerTest : public MenuNavigationTest {
   protected:
     void SetUp() override {
@@ -354,7 +354,7 @@ class MenuBannerTest : public MenuNavigationTest {
             AppConfig::Instance()->setEnableBannerAds(true);
             AppConfig::Instance()->setBannerAdProviders("AdMob");
             eng::kit::AdMob::setAvailable("BannerAd", true);
-            eng::kit::AdMob::setBannerHeight(100);
+            eng::kit::AdMob::setBannerHeight(50);
         };
     }
     void TearDown() override {

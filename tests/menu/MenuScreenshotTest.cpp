@@ -25,15 +25,20 @@ struct ShotButton {
     Tint tint;
 };
 
+using Button = MyMenuItem* MainMenuLayer::*;
+
 struct Shot {
     const char* name;
+    std::vector<Button> route;  // the taps from the page of the picture before
     int page;
     int tab;  // statistics page: 0 statistics, 1 ranks
     std::vector<ShotButton> buttons;
 };
 
+// A tour of every page, each reached by taps from the one before.
 const Shot kShots[] = {
     {"1_main",
+     {},
      1,
      0,
      {{&MainMenuLayer::playItem, Tint::kGreen},
@@ -42,13 +47,8 @@ const Shot kShots[] = {
       {&MainMenuLayer::achievementsItem, Tint::kGreen},
       {&MainMenuLayer::statisticsItem, Tint::kGreen},
       {&MainMenuLayer::helpItem, Tint::kGreen}}},
-    {"2_play",
-     2,
-     0,
-     {{&MainMenuLayer::newGameItem, Tint::kGreen},
-      {&MainMenuLayer::resumeGameItem, Tint::kGreen},
-      {&MainMenuLayer::playBackItem, Tint::kBlue}}},
     {"3_options",
+     {&MainMenuLayer::optionsItem},
      3,
      0,
      {{&MainMenuLayer::soundsOnItem, Tint::kGreen},
@@ -56,46 +56,39 @@ const Shot kShots[] = {
       {&MainMenuLayer::creditsItem, Tint::kGreen},
       {&MainMenuLayer::moreGamesItem, Tint::kGreen},
       {&MainMenuLayer::optionsBackItem, Tint::kBlue}}},
-    {"4_help",
-     4,
-     0,
-     {{&MainMenuLayer::helpNextItem, Tint::kGreen}, {&MainMenuLayer::helpBackItem, Tint::kBlue}}},
     {"5_credits",
+     {&MainMenuLayer::creditsItem},
      5,
      0,
      {{&MainMenuLayer::visitWebsiteItem, Tint::kGreen},
       {&MainMenuLayer::creditsBackItem, Tint::kBlue}}},
+    {"2_play",
+     {&MainMenuLayer::creditsBackItem, &MainMenuLayer::optionsBackItem, &MainMenuLayer::playItem},
+     2,
+     0,
+     {{&MainMenuLayer::newGameItem, Tint::kGreen},
+      {&MainMenuLayer::resumeGameItem, Tint::kGreen},
+      {&MainMenuLayer::playBackItem, Tint::kBlue}}},
+    {"4_help",
+     {&MainMenuLayer::playBackItem, &MainMenuLayer::helpItem},
+     4,
+     0,
+     {{&MainMenuLayer::helpNextItem, Tint::kGreen}, {&MainMenuLayer::helpBackItem, Tint::kBlue}}},
     {"6_statistics",
+     {&MainMenuLayer::helpBackItem, &MainMenuLayer::statisticsItem},
      6,
      0,
      {{&MainMenuLayer::statisticsTabItem, Tint::kGreen},
       {&MainMenuLayer::ranksTabItem, Tint::kGreen},
       {&MainMenuLayer::statisticsBackItem, Tint::kBlue}}},
     {"6_ranks",
+     {},
      6,
      1,
      {{&MainMenuLayer::statisticsTabItem, Tint::kGreen},
       {&MainMenuLayer::ranksTabItem, Tint::kGreen},
       {&MainMenuLayer::statisticsBackItem, Tint::kBlue}}},
 };
-
-// How to get to a page from page 1.
-std::vector<MyMenuItem * MainMenuLayer::*> RouteTo(int page) {
-    switch (page) {
-        case 2:
-            return {&MainMenuLayer::playItem};
-        case 3:
-            return {&MainMenuLayer::optionsItem};
-        case 4:
-            return {&MainMenuLayer::helpItem};
-        case 5:
-            return {&MainMenuLayer::optionsItem, &MainMenuLayer::creditsItem};
-        case 6:
-            return {&MainMenuLayer::statisticsItem};
-        default:
-            return {};
-    }
-}
 
 bool HasTint(const unsigned char* p, Tint tint) {
     const int r = p[0], g = p[1], b = p[2];
@@ -176,7 +169,7 @@ TEST_P(MenuScreenshotTest, EveryPageShowsItsButtonsAndTexts) {
     manager_->SetMusicOn(false);
 
     for (const Shot& shot : kShots) {
-        for (auto button : RouteTo(shot.page)) TapAndSettle(m->*button);
+        for (Button button : shot.route) TapAndSettle(m->*button);
         ASSERT_EQ(m->currentPage, shot.page) << shot.name;
         if (shot.tab == 1) Tap(m->ranksTabItem->getPosition());
         Grab();
@@ -213,17 +206,6 @@ TEST_P(MenuScreenshotTest, EveryPageShowsItsButtonsAndTexts) {
             }
             EXPECT_GT(yellow, 10) << current->getString();
         }
-
-        // Back to page 1 for the next picture.
-        if (shot.page == 5) TapAndSettle(m->creditsBackItem);
-        if (shot.page != 1 && m->currentPage != 1) {
-            MyMenuItem* back = shot.page == 2   ? m->playBackItem
-                               : shot.page == 4 ? m->helpBackItem
-                               : shot.page == 6 ? m->statisticsBackItem
-                                                : m->optionsBackItem;
-            TapAndSettle(back);
-        }
-        ASSERT_EQ(m->currentPage, 1);
     }
 }
 

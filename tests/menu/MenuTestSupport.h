@@ -26,8 +26,10 @@ class MenuTest : public launchtest::LaunchTest {
 
     // Launches to the menu scene; the test is skipped when the assets were not generated.
     // With `window`, the frame is a window of SDL's (its offscreen driver in the tests).
+    // The default frame is a quarter of the design's pixels (the design stays 768 x 1024
+    // points), which keeps the many drawn frames of a test cheap.
     void Launch(eng::Application::Platform platform = eng::Application::Platform::OS_ANDROID,
-                float frameWidth = 768.0f, float frameHeight = 1024.0f, bool window = false) {
+                float frameWidth = 384.0f, float frameHeight = 512.0f, bool window = false) {
         Prepare(false);
         eng::Application::setTargetPlatform(platform);
         if (beforeInit_) beforeInit_();
@@ -52,11 +54,13 @@ class MenuTest : public launchtest::LaunchTest {
         ASSERT_NE(Menu(), nullptr);
     }
 
-    // Launches and lets the first page settle: the welcome pause and the slide-in.
+    // Launches and lets the first page settle. The welcome pause (tested on its own) is cut
+    // to a frame, as if the second had passed.
     void LaunchAndSettle(
         eng::Application::Platform platform = eng::Application::Platform::OS_ANDROID) {
         Launch(platform);
         if (HasFatalFailure() || IsSkipped()) return;
+        if (Menu()->welcomeDelay > 0.0f) Menu()->welcomeDelay = kFrame / 2.0f;
         Settle();
     }
 
