@@ -37,6 +37,7 @@ class EnemyDamageTest : public FieldTest {
         for (int i = 0; i < count; ++i) {
             Enemy* enemy = Make(kind, variant);
             if (!enemy) return;
+            play_->score = 0;  // thousands of million-point kills would overflow it
             enemy->OnDead();
             look(enemy);
             play_->FreeAllObjects(true);

@@ -243,6 +243,7 @@ TEST_F(EnemyKindTest, EachKindsDeathDropsItsOwnKindsOfPowerUps) {
             Enemy* enemy = play_->CreateEnemy(c.kind, c.variant);
             ASSERT_NE(enemy, nullptr);
             enemy->SetPosition(384.0f, 600.0f, true);
+            play_->score = 0;  // hundreds of million-point kills would overflow it
             enemy->OnDead();
             for (PowerUp* p : Items(play_->livePowerUps)) dropped.insert(p->type);
             play_->FreeAllObjects(true);
