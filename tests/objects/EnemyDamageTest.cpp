@@ -392,6 +392,11 @@ TEST_F(EnemyDamageTest, DropsFallAtTheirSpeedsScaledForTheFrame) {
         EXPECT_LE(high, c.slowest + c.range + 0.01f) << c.kind;
         EXPECT_NEAR(sum / n, c.slowest + c.range / 2, c.range * 0.08) << c.kind;
     }
+    // Rocks leave their drops the power-up's own fall, even on a power-up a stranger dropped.
+    Kill(0, 300, [&](Enemy*) {
+        for (PowerUp* p : Items(play_->livePowerUps))
+            EXPECT_NEAR(p->velocity.y, -172.8f * f_, 1e-3f);
+    });
 }
 
 TEST_F(EnemyDamageTest, MiniBossesAndTheDuelShipDropExtraPointsOrRankPieces) {
