@@ -23,6 +23,8 @@ void Play(const char* sound) {
 void PlayLayer::ShowMenu(int menuId) {
     previousMenu = shownMenuId;
     HideMenu();
+    // A choice left from an earlier menu must not act when this one closes.
+    pendingMenuItemTag = 0;
     shownMenuId = menuId;
     menuFadingIn = true;
     menuFadingOut = false;

@@ -66,7 +66,10 @@ class GLView : public Ref {
     // Delivers pending SDL events to the director's event dispatcher: left mouse button as
     // touch id 0 in design points (y flipped), mouse moves, buttons and scrolls in frame
     // pixels with y up from the bottom of the frame, touches, keys.
-    // Escape and the window's close button request the end. Headless: nothing.
+    // Escape and the window's close button request the end. Minimising the window or taking
+    // the keyboard focus from it sends the application to the background (once; the finger
+    // of the mouse is let go); restoring it or giving the focus back brings it to the
+    // foreground. Headless: nothing.
     void pollEvents();
     bool windowShouldClose() const { return closeRequested_; }
     void requestClose() { closeRequested_ = true; }
@@ -97,6 +100,7 @@ class GLView : public Ref {
     bool headless_ = true;
     bool closeRequested_ = false;
     bool mouseDown_ = false;
+    bool inBackground_ = false;  // the application was sent to the background
     uint64_t swaps_ = 0;
 };
 

@@ -122,11 +122,30 @@ void GLView::pollEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     closeRequested_ = true;
-                } else if (Application* app = Application::getInstance()) {
-                    // A minimised window is the desktop's "app in the background".
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    break;
+                }
+                // A minimised window, or one the player has left for another, is the
+                // desktop's "app in the background". Minimising also takes the focus, and
+                // restoring gives it back: each change is told once.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    if (inBackground_) break;
+                    inBackground_ = true;
+                    // A button held while the focus went may never be reported released.
+                    if (mouseDown_) {
+                        mouseDown_ = false;
+                        int mx = 0, my = 0;
+                        SDL_GetMouseState(&mx, &my);
+                        events->dispatchTouchCancelled(
+                            0, toDesign(static_cast<float>(mx), static_cast<float>(my)));
+                    }
+                    if (Application* app = Application::getInstance())
                         app->applicationDidEnterBackground();
-                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    if (!inBackground_) break;
+                    inBackground_ = false;
+                    if (Application* app = Application::getInstance())
                         app->applicationWillEnterForeground();
                 }
                 break;

@@ -94,7 +94,8 @@ int runWindow(GLView* view, const RunOptions& options) {
         ++frames;
         playTime += dt;
         shots.frameDrawn(frames, playTime, false);
-        view->swapBuffers();
+        // In the background the director draws nothing: the window keeps its last frame.
+        if (Director::getInstance().isAnimating()) view->swapBuffers();
         const double spent =
             static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));

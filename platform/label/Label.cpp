@@ -15,10 +15,7 @@ namespace eng {
 
 namespace {
 
-struct LineSpan {
-    std::size_t begin;
-    std::size_t end;
-};
+using LineSpan = Label::LineSpan;
 
 // The advance of a run of code points in pixels: glyph advances plus kerning; code points
 // the font lacks take no room.
@@ -133,6 +130,13 @@ void Label::setString(const std::string& text) {
     updateContent();
 }
 
+void Label::setString(const char* text) {
+    if (!text) text = "";
+    if (text_ == text) return;
+    text_.assign(text);
+    updateContent();
+}
+
 void Label::setHorizontalAlignment(TextHAlignment h) {
     if (h == hAlign_) return;
     hAlign_ = h;
@@ -176,10 +180,14 @@ void Label::updateContent() {
     numLines_ = 0;
     if (!font_) return;
     const BMFontConfiguration& font = *font_;
-    std::vector<uint32_t> text = decodeUtf8(text_);
+    // The scratch lists keep their storage, so a label laid out again allocates nothing
+    // once it has held a text as long.
+    std::vector<uint32_t>& text = codePoints_;
+    decodeUtf8(text_, text);
 
     float wrapWidth = dimWidth_ > 0.0f ? dimWidth_ : maxLineWidth_;
-    std::vector<LineSpan> lines;
+    std::vector<LineSpan>& lines = lines_;
+    lines.clear();
     if (!text.empty()) {
         std::size_t start = 0;
         for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -191,7 +199,8 @@ void Label::updateContent() {
     }
     numLines_ = static_cast<int>(lines.size());
 
-    std::vector<float> widths;
+    std::vector<float>& widths = lineWidths_;
+    widths.clear();
     float widest = 0.0f;
     for (const LineSpan& line : lines) {
         widths.push_back(measure(font, text, line.begin, line.end));
@@ -315,9 +324,9 @@ void Label::updateColor() {
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!renderer || quads_.empty()) return;
     GLProgramState* state = getGLProgramState();
-    if (!state)
-        state =
-            GLProgramState::getOrCreateWithGLProgramName(GLProgramCache::POSITION_TEXTURE_COLOR);
+    // The name is made once: a draw allocates nothing.
+    static const std::string kDefaultProgram(GLProgramCache::POSITION_TEXTURE_COLOR);
+    if (!state) state = GLProgramState::getOrCreateWithGLProgramName(kDefaultProgram);
     if (!state) return;
     std::size_t next = 0;
     for (const PageRun& run : runs_) {

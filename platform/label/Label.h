@@ -37,6 +37,8 @@ class Label : public Node {
                                 TextHAlignment hAlign, int maxLineWidth, const Vec2& imageOffset);
 
     virtual void setString(const std::string& text);
+    // The same without a string made for the call (null is the empty text).
+    void setString(const char* text);
     const std::string& getString() const { return text_; }
 
     void setHorizontalAlignment(TextHAlignment h);
@@ -81,6 +83,12 @@ class Label : public Node {
 
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
+    // A line of the laid-out text: code points [begin, end).
+    struct LineSpan {
+        std::size_t begin;
+        std::size_t end;
+    };
+
   protected:
     // Lays the glyphs out again and sets the content size.
     void updateContent();
@@ -116,6 +124,10 @@ class Label : public Node {
     // Scratch for grouping quads by page.
     std::vector<V3F_C4B_T2F_Quad> sortedQuads_;
     std::vector<int> sortedPages_;
+    // Scratch of the layout: the text's code points, its lines and their widths.
+    std::vector<uint32_t> codePoints_;
+    std::vector<LineSpan> lines_;
+    std::vector<float> lineWidths_;
 };
 
 }  // namespace eng

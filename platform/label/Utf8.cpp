@@ -4,6 +4,12 @@ namespace eng {
 
 std::vector<uint32_t> decodeUtf8(const std::string& text) {
     std::vector<uint32_t> out;
+    decodeUtf8(text, out);
+    return out;
+}
+
+void decodeUtf8(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
     out.reserve(text.size());
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t n = text.size();
@@ -54,7 +60,6 @@ std::vector<uint32_t> decodeUtf8(const std::string& text) {
         out.push_back(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return out;
 }
 
 }  // namespace eng
