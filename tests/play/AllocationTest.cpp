@@ -138,5 +138,63 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
     EXPECT_EQ(allocations, 0);
 }
 
+// The HUD re-labels itself as the game changes: every counter, title, grade and message it
+// shows, changed every two seconds, allocates nothing once each text has been shown once.
+TEST_F(AllocationTest, AChangingHudAllocatesNothingOnceItsTextsHaveBeenShown) {
+    EnterGameScene();
+    manager_->setMoveTutorialShowCount(2);
+    play_->NewGame();
+    play_->storySkipRequested = true;
+    ASSERT_GT(StepUntil([&] { return play_->playState == PlayLayer::kStatePlaying; }, 2000), 0);
+    play_->levelDirectorOff = true;
+    manager_->SetSoundsOn(false);
+    // Twelve phases of two seconds; everything shown follows the phase alone, so the warm-up
+    // (one round of the phases) shows every text the measured round shows.
+    const int levels[12] = {1, 9, 10, 40, -1, -2, -7, -8, -9999, -102, 17, -3};
+    auto frameOf = [&](int frame) {
+        PlayLayer* p = play_;
+        p->respawnProtected = true;  // nothing dies while the counters move
+        p->respawnTime = p->gameTime;
+        p->numLives = 1 + frame % 5;
+        p->score = (frame % 1440) * 16661;
+        const int phase = (frame / 12) % 10;
+        p->playerAltWeapon = 1 + phase % 4;
+        p->playerAltWeaponAmmo = phase % 6;
+        p->adrenalineScore = phase;
+        p->extraLifeBoosterScore = phase % 5;
+        p->scoreMultiplier = phase % 3 == 0 ? 1 : (phase % 3 == 1 ? 2 : 4);
+        p->rankPowerUpCollected[phase % 6] = static_cast<uint8_t>(frame % 2);
+        const int k = (frame / 120) % 12;
+        if (frame % 120 == 0) {
+            p->currentLevel = levels[k];
+            p->levelTitleTime = static_cast<int>(p->gameTime);
+            p->levelGrade = k == 11 ? -1 : k;  // -1 and 0 to 10
+            p->levelGradeTime = static_cast<int>(p->gameTime);
+            p->bonusLevelPercent = 100;
+            p->statsBonusLevelPerfects = k;
+            p->specMessageId = 1 + k % 10;
+            p->specMessageTime = static_cast<int>(p->gameTime);
+            p->secretBonusPointsCount = k % 2 ? 750 : 1000;
+            manager_->setStatsRank(k);
+            p->gameMessageId = 2 + k;
+            p->resultsBlinkCount = 0;
+            p->shieldWarning = 31;
+            p->shieldWarningBlinkCount = 0;
+        }
+        if (frame % 60 == 30) p->playerSpecMissileType = 1 + (frame / 60) % 4;
+        if (frame % 60 == 50) p->playerSpecMissileType = 0;
+        Step();
+    };
+    int frame = 0;
+    for (; frame < 1440; ++frame) frameOf(frame);
+    g_allocations = 0;
+    g_counting = true;
+    for (; frame < 2880; ++frame) frameOf(frame);
+    g_counting = false;
+    const long allocations = g_allocations;
+    std::printf("allocations over 1440 frames of a changing HUD: %ld\n", allocations);
+    EXPECT_EQ(allocations, 0);
+}
+
 }  // namespace
 }  // namespace playtest

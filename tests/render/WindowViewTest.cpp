@@ -190,4 +190,33 @@ TEST_F(WindowView, MinimiseAndRestoreAreBackgroundAndForeground) {
     EXPECT_FALSE(view_->windowShouldClose());
 }
 
+// Leaving the window for another is the background too; a minimise and a restore come with
+// their own focus changes, and each change of state is told once.
+TEST_F(WindowView, TheFocusGoingAndComingBackIsBackgroundAndForegroundOnce) {
+    LifeCycleApp app;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    for (Uint8 event :
+         {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+          SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        e.window.event = event;
+        push(e);
+    }
+    view_->pollEvents();
+    EXPECT_EQ(app.calls,
+              (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
+    // A button held when the focus goes is let go: its touch ends as cancelled.
+    app.calls.clear();
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
+    view_->pollEvents();
+    EXPECT_EQ(Director::getInstance().getEventDispatcher()->getActiveTouchCount(), 1u);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(e);
+    push(mouseButton(SDL_MOUSEBUTTONUP, 100, 100));
+    view_->pollEvents();
+    EXPECT_EQ(Director::getInstance().getEventDispatcher()->getActiveTouchCount(), 0u);
+    EXPECT_EQ(app.calls, (std::vector<std::string>{"background"}));
+}
+
 }  // namespace
