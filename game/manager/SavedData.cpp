@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "game/manager/GameManager.h"
+#include "game/play/PlayLayer.h"
 #include "platform/storage/UserDefault.h"
 
 // GAME_SAVE_HASH_SALT, generated from the build setting of the same name.
@@ -109,6 +110,14 @@ bool GameManager::LoadUserDefault() {
         if (!stored.empty())
             std::printf("GameManager: the saved data failed its integrity check and was reset\n");
         ResetImportantData();
+    }
+    // A saved game that would not play (a value out of its range or of another type, a level
+    // the game does not have) is no saved game; the rest of the store stays as it is.
+    if (SaveGameValid) {
+        if (const char* fault = PlayLayer::FindSavedGameFault(*this, store)) {
+            std::fprintf(stderr, "GameManager: the saved game is dropped: %s\n", fault);
+            SaveGameValid = false;
+        }
     }
     SaveUserDefault(true);
     return match;

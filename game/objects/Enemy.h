@@ -230,6 +230,9 @@ class Enemy : public GameObject {
     eng::Action* animations[kAnimationCount] = {};  // retained repeat-forever actions
     eng::Sprite* laserSprites[2] = {};              // retained: the duel ship's beams
     Bullet* homingClaim = nullptr;  // not owned: the homing missile chasing this enemy
+    // Set by the play layer's factory: the enemy counts for the level's kill percentage (and
+    // so does its kill).
+    bool countedForLevel = false;
 
     // ---- Kinds, set-up, damage and death.
     const KindInfo* kindInfo = nullptr;  // the row Setup found; null for a kind not in the table

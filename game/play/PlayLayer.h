@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "framework/GameLayer.h"
@@ -11,16 +12,21 @@ namespace eng {
 class Label;
 class Menu;
 class Sprite;
+class UserDefault;
 }  // namespace eng
 class Bullet;
 class Enemy;
 class FXObjectWrapper;
+class GameManager;
 class GameObject;
 class InGameUILayer;
 class MyMenuItem;
 class ParticleEffect;
 class Player;
 class PowerUp;
+struct WaveSpawn;
+enum class WaveX : std::uint8_t;
+enum class WaveY : std::uint8_t;
 
 // The game itself: the one layer of the game scene (tag 0) that holds the whole state of a
 // running game, runs the play-state machine every frame and is the factory and referee of
@@ -60,6 +66,10 @@ class PlayLayer : public GameLayer {
     enum ControlFlag : int { kMoveLeft = 0, kMoveRight = 1, kAltFire = 2, kSpecFire = 3 };
     // A wave script: one run of a level's script (see LevelDirector.cpp).
     using WaveScript = void (PlayLayer::*)();
+    // The values of a saved game (see PlayLayerGame.cpp).
+    static constexpr int kSavedGameValueCount = 48;
+    // resultsLabels: the title, the eight left texts, then the seven values (rows 0-4, 6, 7).
+    static constexpr int kResultsValueLabel = 9;
 
     static PlayLayer* create();
     ~PlayLayer() override;
@@ -170,6 +180,28 @@ class PlayLayer : public GameLayer {
     void GameOver();
     // The value texts of the results table.
     void FillResultsLabels();
+    // The ship at its place at the bottom centre.
+    void PlacePlayerAtStart();
+    // The banner when banner ads are on and one is ready.
+    void ShowBannerIfReady();
+    // The six secrets found in this game (found member not 0).
+    int GetSecretsFound() const;
+    // killPercent x 100 + perfects x 1000 + secrets x 100000 + special achievements x 10000 +
+    // invasions x 250000.
+    int GetFinalBonus() const;
+    // Nothing of this game counted in the lifetime statistics yet.
+    void ResetGameOverCounts();
+    // The saved game: the game manager's 48 saved values from and into the members.
+    void ReadSavedGame(const GameManager& manager);
+    void WriteSavedGame(GameManager& manager) const;
+    // Why the game manager's saved game would not play (a value out of its range, another
+    // type in `store` when one is given, an unknown level or one it cannot lead on from), as
+    // one line of text; null when it would.
+    static const char* FindSavedGameFault(const GameManager& manager, eng::UserDefault* store);
+    // The saved game's keys and members in table order (0-47); a key's value set by name.
+    static const char* GetSavedGameKey(int index);
+    double GetSavedGameMember(int index) const;
+    static bool SetSavedGameValue(GameManager& manager, const char* key, double value);
 
     // ---- Touch (PlayLayerTouch.cpp).
     bool IsLeftTouch(const eng::Vec2& point);
@@ -204,6 +236,22 @@ class PlayLayer : public GameLayer {
     bool IsSpecLevel() const;
     int GetLiveEnemyCount(int kind) const;
     Enemy* GetSpaceDuelEnemy() const;
+    // A level number of the game (1-40, bosses, bonus, special, transition, invasion
+    // complete); 0 is none.
+    static bool IsKnownLevel(int level);
+    // The background stage (1-4, 0 none) of a level: a special level shows its backup's, the
+    // stage transition the stage it leads to.
+    static int GetStageForLevel(int level, int backup);
+    // Counted for the level: every kind but meteors and magma, and meteors of variant 1.
+    static bool IsCountedEnemy(int kind, int variant);
+    // A kill's counters: the level's and the game's for counted enemies, the storm's tally.
+    void CountKill(Enemy* enemy);
+    // The grade of the finished level (its points added); -1 for a bonus level.
+    int GradeFinishedLevel(int level);
+    // The number after `level` in the sequence (no special level drawn).
+    int GetNextLevelNumber(int level);
+    // The per-level members, the background and the parameters of currentLevel.
+    void SetUpLevel();
 
     // ---- Level director (LevelDirector.cpp).
     void ThinkMasterAIStandard();
@@ -211,6 +259,37 @@ class PlayLayer : public GameLayer {
     static WaveScript GetWaveScript(int level);
     // A power-up drop above the top at a random x.
     PowerUp* DropPowerUp(int kind);
+    // The conventions of the scripts: r in [0, 1), a draw of n (0..n-1), seconds since the
+    // level's intro ended, the window width, the play area's bottom (content bottom + 100),
+    // the ship's height.
+    static float Random01();
+    static int Draw(int n);
+    float GetLevelTime() const;
+    static float GetWindowWidth();
+    static float GetPlayAreaBottom();
+    float GetPlayerHeight() const;
+    // Positions rounded to whole points.
+    void PlaceEnemy(Enemy* enemy, float x, float y);
+    // An enemy made and placed by the rules of WaveTable.h; null when it cannot be made.
+    Enemy* SpawnEnemy(int kind, int variant, WaveX xRule, float x, WaveY yRule, float y);
+    bool HasLiveEnemyOfKind(int kind) const;
+    bool HasLiveEnemyOfKinds(std::initializer_list<int> kindList) const;
+    bool HasLiveBoss() const;
+    // One run of a table script (see WaveTable.h).
+    void RunWaveTable(const WaveSpawn* waves, int count, float endAfter);
+    // The least content of a standard level whose own script is not written yet.
+    void RunLeastWaves();
+    // A bouncer (kind 3, move type 3) with a bounce limit (0 none) and a move-box bottom (0
+    // none), entering as PlaceBouncer places it.
+    Enemy* SpawnBouncer(int bounceLimit, float speed, float speedRandom, float crossSpeed,
+                        float boxBottom, bool topEntryDown);
+    // The bouncer entry: speed v = speed + r x speedRandom (negated on a draw of 100 above
+    // 49), a draw of 3 for the side: off the left edge moving right at crossSpeed, above the
+    // top at a random x (moving down when topEntryDown, else up), off the right edge.
+    void PlaceBouncer(Enemy* enemy, float speed, float speedRandom, float crossSpeed,
+                      bool topEntryDown);
+    // A meteor storm's escort above the top at a random x.
+    Enemy* SpawnEscort(int kind, int moveType, float vx, float vy, float strafeInterval);
 
     // ---- Wave scripts. Boss, bonus, special and transition levels (SpecialLevels.cpp).
     void WaveStageTransition();
@@ -381,6 +460,15 @@ class PlayLayer : public GameLayer {
     int assistUpgradesGiven = 0;
     int assistUpgradeChance = 0;
     int assistUpgradeLimit = 0;
+
+    // Game over: what this game has added to the lifetime statistics (a game continued with
+    // an earned life adds only what came since) and its final bonus.
+    bool gameOverCounted = false;
+    int finalBonus = 0;
+    int countedKills = 0;
+    int countedEnemies = 0;
+    int countedLevels = 0;
+    float countedGameTime = 0.0f;
 
     // Secrets and ranks.
     int secretDoubleFireFound = 0, secretDoubleFireCount = 0;

@@ -1,14 +1,23 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
+#include "framework/AppConfig.h"
 #include "game/manager/GameManager.h"
+#include "game/objects/BackgroundLayer.h"
 #include "game/objects/Player.h"
 #include "game/play/PlayLayer.h"
+#include "platform/label/Label.h"
 #include "platform/scene/Director.h"
+#include "platform/storage/UserDefault.h"
+#include "services/SocialGamingManager.h"
 
-// New, continued, loaded and saved games, and game over. The saved values' table, the
-// background's stage, the banner, the lifetime statistics and the results texts are filled by
-// the game code.
+// New, continued, loaded and saved games, and game over. The saved game is the 48 values of
+// the table below, written at every level change and read back by a load; a saved game whose
+// values would not play is no saved game.
 
 namespace {
 
@@ -16,11 +25,189 @@ GameManager* Manager() { return GameManager::Singleton; }
 
 float ContentBottom() { return Manager() ? Manager()->GetContentDeltaBottomY() : 0.0f; }
 
+constexpr double kIntMax = 2147483647.0;
+// Game clocks and stamps in seconds: any finite value a game can reach, and the unset -9999.
+constexpr double kTimeLimit = 1.0e9;
+
+// One saved value: its store key, its type ('i' int, 'f' float, 'b' bool), the range a
+// playable game keeps it in, the game manager's accessors and the play layer's member, each
+// widened to double (every int and float fits exactly).
+struct SavedGameValue {
+    const char* key;
+    char type;
+    double lo;
+    double hi;
+    double (*load)(const GameManager&);
+    void (*save)(GameManager&, double);
+    double (*get)(const PlayLayer&);
+    void (*set)(PlayLayer&, double);
+};
+
+template <class T>
+constexpr char TypeCode() {
+    return std::is_same_v<T, float> ? 'f' : std::is_same_v<T, bool> ? 'b' : 'i';
+}
+
+#define SAVED_GAME_VALUE(Key, Member, Lo, Hi)                                             \
+    {                                                                                     \
+#Key, TypeCode<decltype(std::declval<GameManager>().get##Key())>(), Lo, Hi,             \
+            [](const GameManager& m) { return static_cast<double>(m.get##Key()); },             \
+            [](GameManager& m, double v) {                                                      \
+                m.set##Key(static_cast<decltype(std::declval<GameManager>().get##Key())>(v));   \
+            },                                                                                  \
+            [](const PlayLayer& p) { return static_cast<double>(p.Member); },                   \
+            [](PlayLayer& p, double v) {                                                        \
+                p.Member = static_cast<std::remove_reference_t<decltype(p.Member)>>(v);         \
+            } \
+    }
+
+// The saved game, written and read in this order.
+const SavedGameValue kSavedGame[] = {
+    SAVED_GAME_VALUE(SaveGameTotalTime, gameTime, 0.0, kTimeLimit),
+    SAVED_GAME_VALUE(SaveInvasionsDestroyed, invasionsDestroyed, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveNumLives, numLives, 1.0, 5.0),
+    SAVED_GAME_VALUE(SaveScore, score, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveScoreMultiplier, scoreMultiplier, 1.0, 4.0),
+    SAVED_GAME_VALUE(SaveScoreMultiplierDuration, scoreMultiplierTime, 0.0, kTimeLimit),
+    SAVED_GAME_VALUE(SaveAdrenalineScore, adrenalineScore, 0.0, 10.0),
+    SAVED_GAME_VALUE(SaveExtraLifeBoosterScore, extraLifeBoosterScore, 0.0, 4.0),
+    SAVED_GAME_VALUE(SavePlayerHasShield, playerShieldMode, 0.0, 2.0),
+    SAVED_GAME_VALUE(SavePlayerShieldStartTime, shieldStartTime, -kTimeLimit, kTimeLimit),
+    SAVED_GAME_VALUE(SavePlayerShieldDuration, shieldDuration, 0.0, kTimeLimit),
+    SAVED_GAME_VALUE(SavePlayerSpeedLevel, playerSpeedLevel, 0.0, 2.0),
+    SAVED_GAME_VALUE(SavePlayerFireLevel, playerFireLevel, 1.0, 4.0),
+    SAVED_GAME_VALUE(SavePlayerHasBonusWeapon, playerHasBonusWeapon, -1.0, 2.0),
+    SAVED_GAME_VALUE(SavePlayerAltWeapon, playerAltWeapon, 0.0, 4.0),
+    SAVED_GAME_VALUE(SavePlayerAltWeaponAmmo, playerAltWeaponAmmo, 0.0, 5.0),
+    SAVED_GAME_VALUE(SavePlayerSpecMissileType, playerSpecMissileType, 0.0, 4.0),
+    SAVED_GAME_VALUE(SavePointsPowerUpThinkTime, pointsPowerUpThinkTime, 0.0, kTimeLimit),
+    SAVED_GAME_VALUE(SaveCurrentLevel, currentLevel, -9999.0, 40.0),
+    SAVED_GAME_VALUE(SaveCurrentLevelBackup, currentLevelBackup, -9999.0, 40.0),
+    SAVED_GAME_VALUE(SaveStatsLivesCollected, statsLivesCollected, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsLivesLost, statsLivesLost, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsEnemiesTotal, statsEnemiesTotal, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsEnemiesKilled, statsEnemiesKilled, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsPerfects, statsPerfects, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsBonusLevelPerfects, statsBonusLevelPerfects, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsSpecAchievements, statsSpecAchievements, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveLevelsFullAchievementCount, perfectStreak, 0.0, 4.0),
+    SAVED_GAME_VALUE(SaveStatsTotalLevelsPlayed, statsTotalLevelsPlayed, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsInvasionStartScore, statsInvasionStartScore, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretDoubleFireFound, secretDoubleFireFound, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretDoubleFireCount, secretDoubleFireCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretTripleFireFound, secretTripleFireFound, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretTripleFireCount, secretTripleFireCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretQuadFireFound, secretQuadFireFound, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretQuadFireCount, secretQuadFireCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretUpgradeFireFound, secretUpgradeFireFound, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretUpgradeFireCount, secretUpgradeFireCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretShieldFound, secretShieldFound, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretShieldCount, secretShieldCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretBonusPointsFound, secretBonusPointsFound, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretBonusPointsCount, secretBonusPointsCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveRankPowerUp1Collected, rankPowerUpCollected[0], 0.0, 1.0),
+    SAVED_GAME_VALUE(SaveRankPowerUp2Collected, rankPowerUpCollected[1], 0.0, 1.0),
+    SAVED_GAME_VALUE(SaveRankPowerUp3Collected, rankPowerUpCollected[2], 0.0, 1.0),
+    SAVED_GAME_VALUE(SaveRankPowerUp4Collected, rankPowerUpCollected[3], 0.0, 1.0),
+    SAVED_GAME_VALUE(SaveRankPowerUp5Collected, rankPowerUpCollected[4], 0.0, 1.0),
+    SAVED_GAME_VALUE(SaveRankPowerUp6Collected, rankPowerUpCollected[5], 0.0, 1.0),
+};
+#undef SAVED_GAME_VALUE
+static_assert(sizeof kSavedGame / sizeof kSavedGame[0] == PlayLayer::kSavedGameValueCount,
+              "the saved game has 48 values");
+
+const SavedGameValue* FindValue(const char* key) {
+    for (const SavedGameValue& value : kSavedGame)
+        if (std::strcmp(value.key, key) == 0) return &value;
+    return nullptr;
+}
+
+// Whether the store's entry under the value's key (when there is one) is of another type: a
+// typed read that gives back both of two different defaults found no value of its type.
+bool HasOtherType(eng::UserDefault* store, const SavedGameValue& value) {
+    if (!store->hasKey(value.key)) return false;
+    switch (value.type) {
+        case 'f':
+            return store->getFloatForKey(value.key, 0.0f) == 0.0f &&
+                   store->getFloatForKey(value.key, 1.0f) == 1.0f;
+        case 'b':
+            return !store->getBoolForKey(value.key, false) && store->getBoolForKey(value.key, true);
+        default:
+            return store->getIntegerForKey(value.key, 0) == 0 &&
+                   store->getIntegerForKey(value.key, 1) == 1;
+    }
+}
+
+// The text of the last fault found (one line, for stderr).
+char g_faultText[160];
+
+const char* Fault(const char* key, double value, const char* why) {
+    std::snprintf(g_faultText, sizeof g_faultText, "%s is %g, %s", key, value, why);
+    return g_faultText;
+}
+
 }  // namespace
+
+// ---- The saved game.
+
+const char* PlayLayer::FindSavedGameFault(const GameManager& manager, eng::UserDefault* store) {
+    for (const SavedGameValue& value : kSavedGame) {
+        if (store && HasOtherType(store, value)) {
+            std::snprintf(g_faultText, sizeof g_faultText, "%s is stored as another type",
+                          value.key);
+            return g_faultText;
+        }
+        const double v = value.load(manager);
+        if (!std::isfinite(v) || v < value.lo || v > value.hi)
+            return Fault(value.key, v, "out of its range");
+    }
+    const int multiplier = manager.getSaveScoreMultiplier();
+    if (multiplier != 1 && multiplier != 2 && multiplier != 4)
+        return Fault("SaveScoreMultiplier", multiplier, "not 1, 2 or 4");
+    const int level = manager.getSaveCurrentLevel();
+    const int backup = manager.getSaveCurrentLevelBackup();
+    if (!IsKnownLevel(level)) return Fault("SaveCurrentLevel", level, "no level of the game");
+    if (backup != 0 && !IsKnownLevel(backup))
+        return Fault("SaveCurrentLevelBackup", backup, "no level of the game");
+    // A special level resumes its regular level; the stage transition leads on from the
+    // bonus level or the invasion it follows.
+    if (level >= -102 && level <= -100 && !(backup >= 1 && backup <= 40))
+        return Fault("SaveCurrentLevelBackup", backup, "no regular level to resume");
+    if (level == -999 && backup != -2 && backup != -4 && backup != -6 && backup != -9999)
+        return Fault("SaveCurrentLevelBackup", backup, "no level a stage transition follows");
+    return nullptr;
+}
+
+void PlayLayer::ReadSavedGame(const GameManager& manager) {
+    for (const SavedGameValue& value : kSavedGame) value.set(*this, value.load(manager));
+}
+
+void PlayLayer::WriteSavedGame(GameManager& manager) const {
+    for (const SavedGameValue& value : kSavedGame) value.save(manager, value.get(*this));
+}
+
+const char* PlayLayer::GetSavedGameKey(int index) {
+    return index >= 0 && index < kSavedGameValueCount ? kSavedGame[index].key : nullptr;
+}
+
+double PlayLayer::GetSavedGameMember(int index) const {
+    return index >= 0 && index < kSavedGameValueCount ? kSavedGame[index].get(*this) : 0.0;
+}
+
+bool PlayLayer::SetSavedGameValue(GameManager& manager, const char* key, double value) {
+    const SavedGameValue* entry = FindValue(key);
+    if (!entry) return false;
+    entry->save(manager, value);
+    return true;
+}
+
+// ---- Games.
 
 void PlayLayer::NewGame() {
     levelDirectorOff = false;
-    if (Manager()) Manager()->setEarnLifeAlreadyUsed(false);
+    GameManager* manager = Manager();
+    if (manager && manager->backgroundLayer) manager->backgroundLayer->targetStage = 0;
+    if (manager) manager->setEarnLifeAlreadyUsed(false);
     NewGameCommonInit();
     BeginPlayState(kStateStory);
     currentLevel = 0;
@@ -72,11 +259,12 @@ void PlayLayer::NewGameCommonInit() {
     playerAltWeapon = 0;
     specVolleyActive = false;
     numLives = levelDirectorOff ? 1 : 3;
-    if (player) {
-        player->SetPosition(std::round(eng::Director::getInstance().getWinSize().width / 2.0f),
-                            std::round(ContentBottom() + 100.0f + player->GetSizeY() / 2.0f), true);
-        player->UpdateEffectsPosition();
-    }
+    PlacePlayerAtStart();
+    if (player) player->UpdateEffectsPosition();
+    ResetGameOverCounts();
+    GameManager* manager = Manager();
+    if (manager && manager->backgroundLayer) manager->backgroundLayer->ResetStageParams();
+    ShowBannerIfReady();
     UpdateHUD();
 }
 
@@ -91,11 +279,27 @@ void PlayLayer::ContinueGame() {
     ClearTouchControls();
     levelGrade = 0;
     specMessageId = 0;
+    // The pause menu paused the objects and the sounds when the game was left; they go on.
+    PauseGame(false);
     if (Manager()) Manager()->PlayGameMusic();
+    ShowBannerIfReady();
     UpdateHUD();
 }
 
 void PlayLayer::LoadGame() {
+    GameManager* manager = Manager();
+    if (!manager) return;
+    // A saved game that would not play is no saved game: it is dropped and a new game starts.
+    const char* fault = manager->getSaveGameValid() ? FindSavedGameFault(*manager, nullptr)
+                                                    : "there is no saved game";
+    if (fault) {
+        std::fprintf(
+            stderr, "PlayLayer: the saved game cannot be resumed (%s); a new game starts\n", fault);
+        manager->setSaveGameValid(false);
+        manager->SaveUserDefault(true);
+        NewGame();
+        return;
+    }
     ClearTouchControls();
     FreeAllObjects(false);
     levelDeaths = 0;
@@ -108,14 +312,21 @@ void PlayLayer::LoadGame() {
     respawnTime = -9999.0f;
     specVolleyActive = false;
     ResetPlayer(true);
-    if (player) {
-        player->SetPosition(std::round(eng::Director::getInstance().getWinSize().width / 2.0f),
-                            std::round(ContentBottom() + 100.0f + player->GetSizeY() / 2.0f), true);
-        player->OnBonusWeaponChange();
-    }
+    PlacePlayerAtStart();
+    ReadSavedGame(*manager);
+    ResetGameOverCounts();
+    if (player) player->OnBonusWeaponChange();
     UpdatePlayerSpeed();
+    if (manager->backgroundLayer) manager->backgroundLayer->targetStage = 0;
+    // The level starts again from its beginning; its set-up draws the points power-up clock
+    // afresh, and the saved clock is kept.
+    const float thinkTime = pointsPowerUpThinkTime;
     GotoNextLevel(true, false);
+    pointsPowerUpThinkTime = thinkTime;
+    if (manager->backgroundLayer) manager->backgroundLayer->ResetStageParams();
     BeginPlayState(kStatePlaying);
+    gameTime = manager->getSaveGameTotalTime();
+    ShowBannerIfReady();
     UpdateHUD();
 }
 
@@ -123,6 +334,7 @@ void PlayLayer::SaveGame() {
     GameManager* manager = Manager();
     if (!manager) return;
     manager->setSaveGameValid(true);
+    WriteSavedGame(*manager);
     manager->SaveUserDefault(true);
 }
 
@@ -146,15 +358,48 @@ void PlayLayer::ResetPlayer(bool full) {
     } else {
         if (player) player->Reset();
         if (currentLevel != -102) {
+            // The secret of the fire level the ship has (or the upgrade secret) keeps it.
             const bool secretKept = secretUpgradeFireFound != 0 ||
-                                    (currentLevel == 2 && secretDoubleFireFound) ||
-                                    (currentLevel == 3 && secretTripleFireFound) ||
-                                    (currentLevel == 4 && secretQuadFireFound);
+                                    (playerFireLevel == 2 && secretDoubleFireFound != 0) ||
+                                    (playerFireLevel == 3 && secretTripleFireFound != 0) ||
+                                    (playerFireLevel == 4 && secretQuadFireFound != 0);
             if (!secretKept && playerFireLevel > 1) --playerFireLevel;
             if (playerSpeedLevel > 0) --playerSpeedLevel;
         }
     }
     UpdatePlayerSpeed();
+}
+
+void PlayLayer::PlacePlayerAtStart() {
+    if (!player) return;
+    player->SetPosition(std::round(eng::Director::getInstance().getWinSize().width / 2.0f),
+                        std::round(ContentBottom() + 100.0f + player->GetSizeY() / 2.0f), true);
+}
+
+void PlayLayer::ShowBannerIfReady() {
+    // The banner comes with the ad services; nothing is shown while they offer none.
+}
+
+// ---- Game over.
+
+int PlayLayer::GetSecretsFound() const {
+    int found = 0;
+    for (int secret : {secretDoubleFireFound, secretTripleFireFound, secretQuadFireFound,
+                       secretUpgradeFireFound, secretShieldFound, secretBonusPointsFound})
+        found += secret != 0 ? 1 : 0;
+    return found;
+}
+
+int PlayLayer::GetFinalBonus() const {
+    return killPercent * 100 + statsPerfects * 1000 + GetSecretsFound() * 100000 +
+           statsSpecAchievements * 10000 + invasionsDestroyed * 250000;
+}
+
+void PlayLayer::ResetGameOverCounts() {
+    gameOverCounted = false;
+    finalBonus = 0;
+    countedKills = countedEnemies = countedLevels = 0;
+    countedGameTime = 0.0f;
 }
 
 void PlayLayer::GameOver() {
@@ -164,10 +409,82 @@ void PlayLayer::GameOver() {
     killPercent = 0;
     if (statsEnemiesKilled >= 1 && statsEnemiesTotal >= 1)
         killPercent = std::min(100, statsEnemiesKilled * 100 / statsEnemiesTotal);
-    if (GameManager* manager = Manager()) {
-        manager->setSaveGameValid(false);
-        manager->SaveUserDefault(true);
+
+    GameManager* manager = Manager();
+    if (secretDoubleFireFound && manager) manager->setStatsSecretDoubleFireFound(true);
+    if (secretTripleFireFound && manager) manager->setStatsSecretTripleFireFound(true);
+    if (secretQuadFireFound && manager) manager->setStatsSecretQuadFireFound(true);
+    if (secretUpgradeFireFound && manager) manager->setStatsSecretUpgradeFireLevelFound(true);
+    if (secretShieldFound && manager) manager->setStatsSecretShieldFound(true);
+    if (secretBonusPointsFound && manager) manager->setStatsSecretBonusPointsFound(true);
+
+    // The final bonus and the lifetime totals count once per game: a game continued with an
+    // earned life adds at its next game over only what it played since.
+    const bool firstGameOver = !gameOverCounted;
+    if (firstGameOver) {
+        finalBonus = GetFinalBonus();
+        score += finalBonus;
     }
+    if (!manager) {
+        gameOverCounted = true;
+        return;
+    }
+    if (score > manager->getHighScore()) {
+        manager->setHighScore(score);
+        manager->setHighScoreLevel(statsTotalLevelsPlayed);
+        SocialGamingManager::Instance()->SubmitScore("Highscores", manager->getHighScore());
+    }
+    if (firstGameOver) manager->setStatsTotalGamesPlayed(manager->getStatsTotalGamesPlayed() + 1);
+    manager->setStatsTotalGameTime(manager->getStatsTotalGameTime() + (gameTime - countedGameTime));
+    manager->setStatsTotalLevelsPlayed(manager->getStatsTotalLevelsPlayed() +
+                                       (statsTotalLevelsPlayed - countedLevels));
+    if (manager->getStatsHighestPointsScored() < score) manager->setStatsHighestPointsScored(score);
+    if (manager->getStatsHighestLevelReached() < statsTotalLevelsPlayed)
+        manager->setStatsHighestLevelReached(statsTotalLevelsPlayed);
+    manager->setStatsTotalEnemies(manager->getStatsTotalEnemies() +
+                                  (statsEnemiesTotal - countedEnemies));
+    manager->setStatsTotalKills(manager->getStatsTotalKills() +
+                                (statsEnemiesKilled - countedKills));
+    int lifetimeSecrets = 0;
+    for (bool flag :
+         {manager->getStatsSecretDoubleFireFound(), manager->getStatsSecretTripleFireFound(),
+          manager->getStatsSecretQuadFireFound(), manager->getStatsSecretUpgradeFireLevelFound(),
+          manager->getStatsSecretShieldFound(), manager->getStatsSecretBonusPointsFound()})
+        lifetimeSecrets += flag ? 1 : 0;
+    manager->setStatsSecretsFound(lifetimeSecrets);
+    if (manager->getStatsSecretsFoundInOneGame() < lifetimeSecrets)
+        manager->setStatsSecretsFoundInOneGame(lifetimeSecrets);
+    gameOverCounted = true;
+    countedKills = statsEnemiesKilled;
+    countedEnemies = statsEnemiesTotal;
+    countedLevels = statsTotalLevelsPlayed;
+    countedGameTime = gameTime;
+
+    manager->setSaveGameValid(false);
+    manager->SaveUserDefault(true);
 }
 
-void PlayLayer::FillResultsLabels() {}
+void PlayLayer::FillResultsLabels() {
+    char text[48];
+    char grouped[32];
+    auto put = [this](int row, const char* value) {
+        eng::Label* label = resultsLabels[kResultsValueLabel + row];
+        if (label) label->setString(value);
+    };
+    std::snprintf(text, sizeof text, "%i x 100", killPercent);
+    put(0, text);
+    std::snprintf(text, sizeof text, "%i x 1.000", statsPerfects);
+    put(1, text);
+    std::snprintf(text, sizeof text, "%i x 10.000", statsSpecAchievements);
+    put(2, text);
+    std::snprintf(text, sizeof text, "%i x 100.000", GetSecretsFound());
+    put(3, text);
+    std::snprintf(text, sizeof text, "%i x 250.000", invasionsDestroyed);
+    put(4, text);
+    GameManagerBase::FormatScoreText(static_cast<std::uint64_t>(std::max(0, finalBonus)), grouped,
+                                     sizeof grouped);
+    put(5, grouped);
+    GameManagerBase::FormatScoreText(static_cast<std::uint64_t>(std::max(0, score)), grouped,
+                                     sizeof grouped);
+    put(6, grouped);
+}

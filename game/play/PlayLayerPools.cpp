@@ -111,8 +111,10 @@ Enemy* PlayLayer::CreateEnemy(int kind, int variant) {
     Enemy* enemy = GetEnemyFromFreeList();
     if (!enemy) return nullptr;
     enemy->Setup(this, kinds::kUpdateObjects, kind, variant);
-    // Meteors of variant 0 and magma do not count for the kill percentage.
-    if (kind > kinds::kMagma || (kind == kinds::kMeteor && variant == 1)) {
+    // Meteors of variant 0 and magma do not count for the kill percentage; the enemy keeps
+    // the answer so that only counted kills are counted.
+    enemy->countedForLevel = IsCountedEnemy(kind, variant);
+    if (enemy->countedForLevel) {
         ++levelEnemiesTotal;
         ++statsEnemiesTotal;
     }

@@ -14,8 +14,7 @@ void PlayLayer::OnAcquirePowerUp(int kind) { (void)kind; }
 
 void PlayLayer::OnKilledEnemy(Enemy* enemy) {
     if (!enemy) return;
-    ++statsEnemiesKilled;
-    ++levelEnemiesKilled;
+    CountKill(enemy);
     AddScore(enemy->points, false);
 }
 

@@ -1,11 +1,11 @@
 #include "game/play/PlayLayer.h"
 
-// The wave scripts of the standard levels of stage 2 (level 16's also serves 31). Filled by
-// the stage-2 script code.
+// The wave scripts of the standard levels of stage 2 (level 16's also serves 31). Until a
+// level's own script is written here it plays the director's least content (RunLeastWaves).
 
-void PlayLayer::WaveLevel11() {}
-void PlayLayer::WaveLevel12() {}
-void PlayLayer::WaveLevel14() {}
-void PlayLayer::WaveLevel16() {}
-void PlayLayer::WaveLevel17() {}
-void PlayLayer::WaveLevel18() {}
+void PlayLayer::WaveLevel11() { RunLeastWaves(); }
+void PlayLayer::WaveLevel12() { RunLeastWaves(); }
+void PlayLayer::WaveLevel14() { RunLeastWaves(); }
+void PlayLayer::WaveLevel16() { RunLeastWaves(); }
+void PlayLayer::WaveLevel17() { RunLeastWaves(); }
+void PlayLayer::WaveLevel18() { RunLeastWaves(); }

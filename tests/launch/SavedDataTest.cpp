@@ -217,6 +217,10 @@ TEST_F(SavedDataTest, ValuesSurviveARestartWhenTheHashMatches) {
     manager_->LoadUserDefault();
     manager_->setHighScore(123456);
     manager_->setSaveGameValid(true);
+    // A saved game that plays: level 1 with three lives at fire level 1.
+    manager_->setSaveCurrentLevel(1);
+    manager_->setSaveNumLives(3);
+    manager_->setSavePlayerFireLevel(1);
     manager_->setSaveGameTotalTime(61.25f);
     manager_->setStatsTotalGameTime(0.1f);
     manager_->setInterstitialAdLastTimestamp(1234.5);

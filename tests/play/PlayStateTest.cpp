@@ -227,6 +227,8 @@ TEST_F(PlayStateTest, GameOverRunsThreeSecondsThenResultsThenTheMenuOnce) {
 
 TEST_F(PlayStateTest, TheDuelLaserChargesFiveSecondsAfterTheLevelSetUpThenFiresAndRests) {
     StartPlaying();
+    // The duel's laser cycle alone: no duel script ends the level under it.
+    play_->levelDirectorOff = true;
     play_->currentLevel = -102;
     play_->GotoNextLevel(true, false);
     eng::AudioEngine::getInstance()->clearCallLog();
