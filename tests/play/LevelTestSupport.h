@@ -93,6 +93,16 @@ class LevelTest : public PlayTest {
         }
     }
 
+    // Steps frames without drawing until `done` holds; the frames stepped, or -1 after `limit`.
+    template <class Done>
+    int StepFastUntil(Done done, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            StepFast();
+            if (done()) return i;
+        }
+        return -1;
+    }
+
     // The test-only kill: every live enemy that counts for the level dies the way the
     // collision pass kills it (OnDead, the explosion, dead), wherever it is.
     int KillCountedEnemies() {
