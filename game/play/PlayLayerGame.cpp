@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -43,23 +44,40 @@ struct SavedGameValue {
     void (*set)(PlayLayer&, double);
 };
 
+// A widened value back in its type: integers clamped to their range (not a number gives 0),
+// floats to the finite range unless infinite or not a number, bools true when not 0.
+template <class T>
+T FromDouble(double v) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return v != 0.0;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) return static_cast<T>(v);
+        const double most = static_cast<double>(std::numeric_limits<T>::max());
+        return static_cast<T>(std::clamp(v, -most, most));
+    } else {
+        if (std::isnan(v)) return 0;
+        return static_cast<T>(std::clamp(v, static_cast<double>(std::numeric_limits<T>::min()),
+                                         static_cast<double>(std::numeric_limits<T>::max())));
+    }
+}
+
 template <class T>
 constexpr char TypeCode() {
     return std::is_same_v<T, float> ? 'f' : std::is_same_v<T, bool> ? 'b' : 'i';
 }
 
-#define SAVED_GAME_VALUE(Key, Member, Lo, Hi)                                             \
-    {                                                                                     \
-#Key, TypeCode<decltype(std::declval<GameManager>().get##Key())>(), Lo, Hi,             \
-            [](const GameManager& m) { return static_cast<double>(m.get##Key()); },             \
-            [](GameManager& m, double v) {                                                      \
-                m.set##Key(static_cast<decltype(std::declval<GameManager>().get##Key())>(v));   \
-            },                                                                                  \
-            [](const PlayLayer& p) { return static_cast<double>(p.Member); },                   \
-            [](PlayLayer& p, double v) {                                                        \
-                p.Member = static_cast<std::remove_reference_t<decltype(p.Member)>>(v);         \
-            } \
-    }
+// clang-format off
+#define SAVED_GAME_VALUE(Key, Member, Lo, Hi)                                                  \
+    {#Key, TypeCode<decltype(std::declval<GameManager>().get##Key())>(), Lo, Hi,               \
+     [](const GameManager& m) { return static_cast<double>(m.get##Key()); },                   \
+     [](GameManager& m, double v) {                                                            \
+         m.set##Key(FromDouble<decltype(std::declval<GameManager>().get##Key())>(v));          \
+     },                                                                                        \
+     [](const PlayLayer& p) { return static_cast<double>(p.Member); },                         \
+     [](PlayLayer& p, double v) {                                                              \
+         p.Member = FromDouble<std::remove_reference_t<decltype(p.Member)>>(v);                \
+     }}
+// clang-format on
 
 // The saved game, written and read in this order.
 const SavedGameValue kSavedGame[] = {
