@@ -1,6 +1,6 @@
 // The Linux entry point.
 //   game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] [--frame WxH] [--demo]
-//        [--fx NAME] [--seed N]
+//        [--fx NAME] [--seed N] [--play]
 // A window opens when a display is there (unless --headless); otherwise the game runs
 // headless at a fixed 1/60 s frame time for S seconds and writes screenshots to DIR.
 // Without --assets it reads the asset folder its build generated. A missing asset folder
@@ -12,6 +12,9 @@
 // and over at the centre of the menu, once the game has reached its menu.
 // --seed seeds the game's random draws with N instead of the launch time, so that two runs
 // show the same frames.
+// --play plays a game by a script: PLAY tapped, the story tapped away, the ship steered left
+// and right by held touches; screenshots of the field during play and of the first level
+// change go to the screenshot folder too.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,7 @@
 #if GAME_HAS_APP
 #include "app/GameApplication.h"
 #include "desktop/EffectPreview.h"
+#include "desktop/PlayDemo.h"
 #endif
 #include "platform/files/FileUtils.h"
 #include "platform/files/LoadProblems.h"
@@ -36,7 +40,7 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: game [--assets DIR] [--headless] [--seconds S] [--screenshots DIR] "
-                 "[--frame WxH] [--demo] [--fx NAME] [--seed N]\n");
+                 "[--frame WxH] [--demo] [--fx NAME] [--seed N] [--play]\n");
 }
 
 // A run that could not load a file it needed fails, though it played on without it: each
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     bool demo = false;
     std::string effect;
     long seed = -1;
+    bool play = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -82,6 +87,8 @@ int main(int argc, char** argv) {
             options.frameSize = eng::Size(static_cast<float>(w), static_cast<float>(h));
         } else if (arg == "--demo") {
             demo = true;
+        } else if (arg == "--play") {
+            play = true;
         } else if (arg == "--fx" && hasValue) {
             effect = argv[++i];
         } else if (arg == "--seed" && hasValue) {
@@ -127,6 +134,7 @@ int main(int argc, char** argv) {
         if (GameApplication* game = GameApplication::sharedGameApplication()) {
             game->randomSeed = seed;
             if (!effect.empty()) EffectPreview::ShowOverMenu(effect);
+            if (play) PlayDemo::Start(options.screenshotDir);
             const int rc = eng::runApplication(*game, options);
             GameApplication::DestroySharedApplication();
             return finish(rc);
@@ -136,6 +144,7 @@ int main(int argc, char** argv) {
 #endif
     (void)demo;
     (void)seed;
+    (void)play;
     if (!effect.empty()) std::fprintf(stderr, "--fx plays over the game's menu; ignored here\n");
     options.title = "Space Shooter";
     DemoApp app;

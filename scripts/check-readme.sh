@@ -2,7 +2,8 @@
 # Runs the README's two commands as a new user would: in a fresh clone of this checkout's
 # committed HEAD, in the README's order, with no display.
 #   1. scripts/run.sh   must exit 0 and write screenshots that show the loading picture and
-#                       then the menu, in colour (tests/desktop/check_screenshots.py)
+#                       then the game in colour, and the play field and the first level
+#                       change of the game it plays (tests/desktop/check_screenshots.py)
 #   2. scripts/test.sh  must exit 0 having run tests (none run is a failure)
 # The clone is made in a scratch folder and removed at the end; the screenshots are kept in
 # build/readme-check/ of this checkout. Uncommitted changes are not in the clone.
@@ -46,4 +47,4 @@ echo "check-readme: scripts/test.sh took $((SECONDS - start)) s"
 summary=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$scratch/test.log" | tail -n 1)
 ran=$(echo "$summary" | sed -E 's/.* out of ([0-9]+).*/\1/')
 [ -n "$ran" ] && [ "$ran" -gt 0 ] || fail "scripts/test.sh ran no tests"
-echo "check-readme: ok: run.sh showed the loading picture and the menu; test.sh ran $ran tests"
+echo "check-readme: ok: run.sh showed the loading picture and played; test.sh ran $ran tests"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game with its generated assets, and runs it: in a
-# window when a display is there, otherwise a headless run of six seconds that writes
-# screenshots to build/screenshots/. Options are passed on to the game (see the README).
+# window when a display is there, otherwise a headless run of 56 seconds that plays a game by
+# a script (--play) and writes screenshots to build/screenshots/. Options are passed on to
+# the game (see the README).
 # The game is built in build/run, a tree of its own, so the test build is never changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,5 +16,5 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 rm -rf build/screenshots
 mkdir -p build/screenshots
-echo "no display: a headless run; its screenshots go to build/screenshots/"
-exec "$game" --assets "$assets" --headless --seconds 6 --screenshots build/screenshots "$@"
+echo "no display: a headless run that plays; its screenshots go to build/screenshots/"
+exec "$game" --assets "$assets" --headless --play --seconds 56 --screenshots build/screenshots "$@"

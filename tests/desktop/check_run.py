@@ -8,6 +8,7 @@ usage: check_run.py GAME ASSETS OUTDIR MODE [ARGS...]
   missing-effect NAME    a headless run with --fx NAME for a file that is not there
   missing-assets         a headless run with --assets pointing at no folder
   no-sound               a headless run whose sound library finds no sound card
+  play                   a headless run with --play long enough for the first level change
   broken FILE HOW [OPT]  a headless run on a copy of the assets where FILE (relative to the
                          asset folder) is missing, garbage or truncated (HOW); OPT is passed on
                          to the game (e.g. --demo)
@@ -18,7 +19,9 @@ menu) differs around the centre of the screen only, with bright pixels there.
 missing-effect, broken: the run plays on (it writes its screenshots) and exits 1, and exactly
 one line on stderr names the file and says why it cannot be loaded. missing-assets: the run
 exits 1 at once with one line on stderr naming the folder. no-sound: the run exits 0 and
-says in one line on stderr, and only one, that it is silent.
+says in one line on stderr, and only one, that it is silent. play: the run taps PLAY, plays
+level 1 and reaches a level change, and writes the play and level-change screenshots, the
+play field showing the ship at the bottom centre.
 
 Every run gets a HOME and a data folder of its own under OUTDIR, so the user's own saved
 data is never read or written, and runs with leak detection on (for the sanitizer build).
@@ -90,8 +93,9 @@ def scratch_env(outdir):
     return env
 
 
-def run_game(game, assets, outdir, mode, extra=(), expect_rc=0, env_extra=None):
-    """Runs the game for two seconds; returns (stdout, stderr, sorted screenshot names)."""
+def run_game(game, assets, outdir, mode, extra=(), expect_rc=0, env_extra=None, timeout=120):
+    """Runs the game for two seconds (unless `extra` says otherwise); returns (stdout,
+    stderr, sorted screenshot names)."""
     shutil.rmtree(outdir, ignore_errors=True)
     shots_dir = os.path.join(outdir, "shots")
     os.makedirs(shots_dir)
@@ -108,7 +112,7 @@ def run_game(game, assets, outdir, mode, extra=(), expect_rc=0, env_extra=None):
         env.pop("WAYLAND_DISPLAY", None)
         cmd.append("--headless")
     run = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                         timeout=120, text=True)
+                         timeout=timeout, text=True)
     print(run.stdout)
     print(run.stderr, file=sys.stderr)
     if run.returncode != expect_rc:
@@ -254,6 +258,33 @@ def check_broken(game, assets, outdir, broken, how, extra):
     shutil.rmtree(copy, ignore_errors=True)
 
 
+def check_play(game, assets, outdir):
+    # A small frame: the same game, a quarter of the drawing.
+    out, _, shots = run_game(game, assets, outdir, "headless",
+                             ["--play", "--seconds", "56", "--frame", "384x512"], timeout=600)
+    for said in ("play: tapped PLAY", "play: tapped the story away", "play: playing level 1",
+                 "play: level change"):
+        if said not in out:
+            sys.exit("the run did not say %r" % said)
+    names = {os.path.basename(s) for s in shots}
+    for name in ("play_1.png", "play_2.png", "level_change.png"):
+        if name not in names:
+            sys.exit("no %s among the screenshots %s" % (name, sorted(names)))
+    # The ship: blue pixels in a box at the bottom centre of the play field (rows top-down;
+    # the ship's centre stands 100 points plus half its height above the bottom).
+    width, height, channels, rows = png_pixels(os.path.join(outdir, "shots", "play_1.png"))
+    scale = width / 768.0
+    blue = 0
+    for y in range(int(height - 190 * scale), int(height - 90 * scale)):
+        for x in range(int(width / 2 - 50 * scale), int(width / 2 + 50 * scale)):
+            r, g, b = rows[y][x * channels:x * channels + 3]
+            if b > 150 and b > r + 40:
+                blue += 1
+    print("play: %d blue pixels where the ship stands" % blue)
+    if blue < 40 * scale * scale:
+        sys.exit("the ship is not at the bottom centre of the play screenshot")
+
+
 def main():
     game, assets, outdir, mode = sys.argv[1:5]
     args = sys.argv[5:]
@@ -265,6 +296,8 @@ def main():
         check_missing_assets(game, outdir)
     elif mode == "no-sound":
         check_no_sound(game, assets, outdir)
+    elif mode == "play":
+        check_play(game, assets, outdir)
     elif mode == "broken":
         check_broken(game, assets, outdir, args[0], args[1], args[2:])
     else:

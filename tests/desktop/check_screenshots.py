@@ -3,9 +3,11 @@
 
 usage: check_screenshots.py SHOTDIR ASSETS
 
-The first screenshot is the loading picture: it matches ASSETS/graphics/loading.pvr pixel
-for pixel (within a small tolerance). The last one shows the menu: a different picture over
-most of the screen, in colour (many colours, and saturated ones among them).
+The first of the timed screenshots (shot_*.png) is the loading picture: it matches
+ASSETS/graphics/loading.pvr pixel for pixel (within a small tolerance). The last one shows the
+game: a different picture over most of the screen, in colour (many colours, and saturated ones
+among them). The run played (--play): the play field and the first level change were shot
+(play_1.png, play_2.png, level_change.png), each a picture in colour.
 """
 import os
 import struct
@@ -41,7 +43,7 @@ def samples(width, height, step):
 
 def main():
     shotdir, assets = sys.argv[1:3]
-    shots = sorted(f for f in os.listdir(shotdir) if f.endswith(".png"))
+    shots = sorted(f for f in os.listdir(shotdir) if f.startswith("shot_") and f.endswith(".png"))
     if len(shots) < 2:
         sys.exit("expected the loading picture and the menu, found %d screenshot(s)" % len(shots))
     first = png_pixels(os.path.join(shotdir, shots[0]))
@@ -83,7 +85,17 @@ def main():
         sys.exit("the last screenshot still looks like the loading picture")
     if len(colours) < 64 or saturated < len(points) // 20:
         sys.exit("the last screenshot is not a picture in colour")
-    print("ok: the loading picture, then the menu (%d screenshots)" % len(shots))
+    for name in ("play_1.png", "play_2.png", "level_change.png"):
+        path = os.path.join(shotdir, name)
+        if not os.path.exists(path):
+            sys.exit("the run did not play: no %s" % name)
+        pw_, ph_, pch_, prows = png_pixels(path)
+        shades = {bytes(prows[y][x * pch_:x * pch_ + 3]) for x, y in samples(pw_, ph_, 8)}
+        print("%s: %d colours" % (name, len(shades)))
+        if len(shades) < 64:
+            sys.exit("%s is not a picture in colour" % name)
+    print("ok: the loading picture, then the game, and the play and level-change shots "
+          "(%d timed screenshots)" % len(shots))
 
 
 if __name__ == "__main__":
