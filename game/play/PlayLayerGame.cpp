@@ -14,6 +14,7 @@
 #include "platform/label/Label.h"
 #include "platform/scene/Director.h"
 #include "platform/storage/UserDefault.h"
+#include "services/AdManager.h"
 #include "services/SocialGamingManager.h"
 
 // New, continued, loaded and saved games, and game over. The saved game is the 48 values of
@@ -395,7 +396,9 @@ void PlayLayer::PlacePlayerAtStart() {
 }
 
 void PlayLayer::ShowBannerIfReady() {
-    // The banner comes with the ad services; nothing is shown while they offer none.
+    if (!AppConfig::Instance()->getEnableBannerAds()) return;
+    AdManager* ads = AdManager::Instance();
+    if (ads->IsBannerAdReady()) ads->ShowBannerAd();
 }
 
 // ---- Game over.

@@ -304,7 +304,11 @@ TEST_F(MenuNavigationTest, ResumeAppearsForASavedGameAndStartsIt) {
     LaunchAndSettle();
     if (IsSkipped() || HasFatalFailure()) return;
     MainMenuLayer* m = Menu();
+    // A saved game that plays: level 3, three lives, fire level 1.
     manager_->setSaveGameValid(true);
+    manager_->setSaveCurrentLevel(3);
+    manager_->setSaveNumLives(3);
+    manager_->setSavePlayerFireLevel(1);
     Press(&MainMenuLayer::playItem);
     ASSERT_EQ(m->currentPage, 2);
     EXPECT_TRUE(m->resumeGameItem->isVisible());
@@ -317,6 +321,7 @@ TEST_F(MenuNavigationTest, ResumeAppearsForASavedGameAndStartsIt) {
     PlayLayer* play = manager_->GetPlayLayer();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->playState, PlayLayer::kStatePlaying);
+    EXPECT_EQ(play->currentLevel, 3);
 
     // Back in the menu, the play page again; new game this time.
     manager_->RunSceneWithId(1, -1);

@@ -5,10 +5,13 @@
 #include <limits>
 #include <sstream>
 
+#include "framework/AppConfig.h"
 #include "game/objects/BackgroundLayer.h"
 #include "platform/actions/ActionManager.h"
 #include "platform/actions/ScaleRotateActions.h"
+#include "platform/kit/AdMob.h"
 #include "platform/sprites/Sprite.h"
+#include "services/AdManager.h"
 #include "tests/play/LevelTestSupport.h"
 
 namespace playtest {
@@ -305,6 +308,34 @@ TEST_F(SavedGameTest, AGameContinuedWithAnEarnedLifeCountsOnceAtItsNextGameOver)
     EXPECT_FLOAT_EQ(manager_->getStatsTotalGameTime(), play_->gameTime);
     EXPECT_GT(play_->gameTime, clock);
     EXPECT_EQ(manager_->getHighScore(), play_->score);
+}
+
+TEST_F(SavedGameTest, TheBannerShowsWhenAGameStartsLoadsOrContinuesAndOneIsReady) {
+    EnterGameScene();
+    manager_->setMoveTutorialShowCount(2);
+    AppConfig::Instance()->setEnableBannerAds(true);
+    AppConfig::Instance()->setBannerAdProviders("AdMob");
+    AdManager* ads = AdManager::Instance();
+    ads->Init();
+    // None ready: none shown.
+    play_->NewGame();
+    EXPECT_FALSE(ads->IsBannerAdDisplayed());
+    eng::kit::AdMob::setAvailable("BannerAd", true);
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        ads->HideBannerAd();
+        if (way == 0) {
+            play_->NewGame();
+        } else if (way == 1) {
+            play_->playState = 0;
+            play_->ResumeGame();  // a load
+        } else {
+            ASSERT_EQ(play_->playState, PlayLayer::kStatePlaying);
+            play_->ResumeGame();  // a continue
+        }
+        EXPECT_TRUE(ads->IsBannerAdDisplayed());
+    }
+    eng::kit::AdMob::setAvailable("BannerAd", false);
 }
 
 }  // namespace
