@@ -23,7 +23,15 @@ struct WaveScriptEntry {
     PlayLayer::WaveScript script;
 };
 
-// Levels with a wave script; the replays share the script of their model level.
+// Levels with a wave script; the replays share the script of their model level. A script is
+// one run of the level's waves, at most once per waveInterval, after the intro. The plain
+// waves of a script are data: a table of WaveSpawn rows (level-time window, kind, variant,
+// count, move type, entry x and y rules, velocity, fire delay, row spacing, move parameter;
+// see WaveTable.h) that RunWaveTable spawns and whose kinds it waits for before it ends the
+// level. Code is needed only where a wave has logic of its own: phases in currentWave or
+// waveStep, markers in waveTimer and waveTimer2, sides that alternate, queued moves; such a
+// script spawns through SpawnEnemy and the bouncer helpers and ends the level itself with
+// GotoNextLevel(false, false), also setting what the director set-up leaves to it.
 const WaveScriptEntry kWaveScripts[] = {
     {-9999, &PlayLayer::WaveInvasionComplete},
     {-999, &PlayLayer::WaveStageTransition},

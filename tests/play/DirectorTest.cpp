@@ -322,6 +322,31 @@ TEST_F(DirectorTest, TheDuelShipHasFifteenBouncesAndItsLevelEndsWhenItIsGone) {
     EXPECT_EQ(play_->currentLevel, -5);
 }
 
+TEST_F(DirectorTest, TheDuelLasersLoopStopsWhenItsLevelEnds) {
+    StartLevel(-102, 30);
+    ASSERT_GT(StepFastUntil([&] { return Live(kinds::kSpaceDuel) > 0; }, 400), 0);
+    Enemy* duel = LiveOf(kinds::kSpaceDuel).front();
+    // Held in the middle of the field until its laser fires.
+    ASSERT_GT(StepFastUntil(
+                  [&] {
+                      duel->SetPositionX(W / 2, true);
+                      return play_->spaceDuelLaserActive;
+                  },
+                  60 * 15),
+              0);
+    const int loop = play_->duelLaserAudioId;
+    ASSERT_NE(loop, -1);
+    eng::AudioEngine::getInstance()->clearCallLog();
+    duel->dead = true;
+    ASSERT_GT(StepFastUntil([&] { return play_->currentLevel != -102; }, 200), 0);
+    EXPECT_EQ(play_->duelLaserAudioId, -1);
+    EXPECT_FALSE(play_->spaceDuelLaserActive);
+    int stops = 0;
+    for (const auto& c : eng::AudioEngine::getInstance()->getCallLog())
+        stops += c.name == "stopEffect" && c.id == static_cast<unsigned>(loop);
+    EXPECT_GE(stops, 1);
+}
+
 TEST_F(DirectorTest, KamikazeColumnsRunForwardOnThreeAndBackwardOnThirteen) {
     for (int level : {3, 13}) {
         SCOPED_TRACE(level);

@@ -123,6 +123,15 @@ TEST_F(InvasionTest, AWholeInvasionRunsInSequenceWithItsGradesAndSavesThenEndsOn
         StepFast();
         ++frames;
         ASSERT_EQ(play_->playState, PlayLayer::kStatePlaying) << "frame " << frames;
+        // The ranges the HUD and the ship rely on, every frame.
+        ASSERT_TRUE(play_->numLives >= 0 && play_->numLives <= 5) << play_->numLives;
+        ASSERT_TRUE(play_->playerFireLevel >= 1 && play_->playerFireLevel <= 4);
+        ASSERT_TRUE(play_->playerSpeedLevel >= 0 && play_->playerSpeedLevel <= 2);
+        ASSERT_TRUE(play_->adrenalineScore >= 0 && play_->adrenalineScore <= 10);
+        ASSERT_TRUE(play_->extraLifeBoosterScore >= 0 && play_->extraLifeBoosterScore <= 4);
+        ASSERT_TRUE(play_->scoreMultiplier == 1 || play_->scoreMultiplier == 2 ||
+                    play_->scoreMultiplier == 4);
+        ASSERT_TRUE(play_->playerAltWeaponAmmo >= 0 && play_->playerAltWeaponAmmo <= 5);
         if (play_->statsTotalLevelsPlayed == playedBefore) {
             ASSERT_EQ(play_->currentLevel, level) << "a level change that was not counted";
             continue;
