@@ -183,7 +183,9 @@ TEST_F(EnemyDamageTest, DeathScoresAndSoundsByKind) {
         eng::AudioEngine::getInstance()->clearCallLog();
         enemy->OnDead();
         EXPECT_EQ(play_->score - score, enemy->points * play_->scoreMultiplier) << c.kind;
-        EXPECT_EQ(play_->statsEnemiesKilled - kills, 1) << c.kind;
+        // A kill counts where the enemy counted for the level: not a meteor of variant 0
+        // nor magma.
+        EXPECT_EQ(play_->statsEnemiesKilled - kills, c.kind > 1 ? 1 : 0) << c.kind;
         for (const char* sound : all)
             EXPECT_EQ(Played(sound), c.sound && std::string(c.sound) == sound ? 1 : 0)
                 << c.kind << " " << sound;
