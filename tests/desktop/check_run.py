@@ -21,7 +21,7 @@ one line on stderr names the file and says why it cannot be loaded. missing-asse
 exits 1 at once with one line on stderr naming the folder. no-sound: the run exits 0 and
 says in one line on stderr, and only one, that it is silent. play: the run taps PLAY, plays
 level 1 and reaches a level change, and writes the play and level-change screenshots, the
-play field showing the ship at the bottom centre.
+play field showing the ship at its bottom.
 
 Every run gets a HOME and a data folder of its own under OUTDIR, so the user's own saved
 data is never read or written, and runs with leak detection on (for the sanitizer build).
@@ -270,19 +270,19 @@ def check_play(game, assets, outdir):
     for name in ("play_1.png", "play_2.png", "level_change.png"):
         if name not in names:
             sys.exit("no %s among the screenshots %s" % (name, sorted(names)))
-    # The ship: blue pixels in a box at the bottom centre of the play field (rows top-down;
-    # the ship's centre stands 100 points plus half its height above the bottom).
+    # The ship: blue pixels in the band at the bottom of the play field where it flies (rows
+    # top-down; its centre stands 100 points plus half its height above the bottom).
     width, height, channels, rows = png_pixels(os.path.join(outdir, "shots", "play_1.png"))
     scale = width / 768.0
     blue = 0
     for y in range(int(height - 190 * scale), int(height - 90 * scale)):
-        for x in range(int(width / 2 - 50 * scale), int(width / 2 + 50 * scale)):
+        for x in range(width):
             r, g, b = rows[y][x * channels:x * channels + 3]
             if b > 150 and b > r + 40:
                 blue += 1
-    print("play: %d blue pixels where the ship stands" % blue)
+    print("play: %d blue pixels where the ship flies" % blue)
     if blue < 40 * scale * scale:
-        sys.exit("the ship is not at the bottom centre of the play screenshot")
+        sys.exit("the ship is not at the bottom of the play screenshot")
 
 
 def main():

@@ -31,6 +31,10 @@ class DirectorTest : public LevelTest {
         play_->currentLevel = level;
         play_->currentLevelBackup = backup ? backup : level;
         play_->GotoNextLevel(true, false);
+        // No message of an earlier level on screen or blinking.
+        play_->gameMessageId = 0;
+        play_->resultsBlinkCount = 0;
+        play_->resultsBlinkAlpha = 0.0f;
         lastPowerUps_.clear();
         lastEnemies_.clear();
     }

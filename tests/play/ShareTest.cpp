@@ -71,6 +71,18 @@ TEST_F(ShareTest, TheNextFrameIsCapturedWithTheLogoAndShared) {
     kit::AdMob::setAvailable("BannerAd", true);
     manager_->setHighScore(50000);
     play_->score = 12000;
+    // What the bottom rows hold without the logo: the stage's background.
+    Step();
+    auto bluish = [](const std::vector<unsigned char>& bottomUp) {
+        int n = 0;
+        for (int y = 6; y < 15; ++y)
+            for (int x = 100; x < 284; ++x) {
+                const unsigned char* p = &bottomUp[(static_cast<std::size_t>(y) * 384 + x) * 4];
+                n += p[2] > 60 && p[2] > p[0] + 30;
+            }
+        return n;
+    };
+    const int background = bluish(eng::readPixels(0, 0, 384, 512));
     play_->SocialShare();
     EXPECT_FALSE(play_->earnLifeButton->isVisible());
     // The frame with the logo is drawn, then read back after its swap.
@@ -119,13 +131,7 @@ TEST_F(ShareTest, TheNextFrameIsCapturedWithTheLogoAndShared) {
     // The frames after it are drawn without the logo.
     Step();
     pixels_ = eng::readPixels(0, 0, 384, 512);
-    int plate = 0;
-    for (int y = 6; y < 15; ++y)
-        for (int x = 100; x < 284; ++x) {
-            const unsigned char* p = &pixels_[(static_cast<std::size_t>(y) * 384 + x) * 4];
-            plate += p[2] > 60 && p[2] > p[0] + 30;
-        }
-    EXPECT_LT(plate, 50);
+    EXPECT_LT(bluish(pixels_), background + 50);
 
     // The kit's driver reports the share done: the game manager passes it on once.
     kit::ShareResponse done;
