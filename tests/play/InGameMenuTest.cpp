@@ -117,6 +117,8 @@ TEST_F(InGameMenuTest, ResumeDuringTheSlideInDoesNothing) {
 TEST_F(InGameMenuTest, SaveAndQuitLeavesForTheMenuAndTheGameContinuesFromThere) {
     StartGame();
     if (HasFatalFailure() || IsSkipped()) return;
+    Populate();
+    Step();
     SoundList();
     PressPause();
     EXPECT_EQ(SoundList(), (std::vector<std::string>{"ui_close", "ui_open", "ui_select"}));
@@ -132,14 +134,16 @@ TEST_F(InGameMenuTest, SaveAndQuitLeavesForTheMenuAndTheGameContinuesFromThere) 
               static_cast<eng::Scene*>(manager_->menuScene));
     EXPECT_EQ(play_->playState, PlayLayer::kStatePlaying);
 
-    // Resumed from the menu: play goes on.
+    // Resumed from the menu: play goes on, the objects left standing move again.
     EnterGameScene();
     play_->ResumeGame();
     const float time = play_->gameTime;
+    const std::string positions = Positions();
     Step(30);
     EXPECT_EQ(play_->playState, PlayLayer::kStatePlaying);
     EXPECT_FALSE(play_->IsGamePaused());
     EXPECT_GT(play_->gameTime, time);
+    EXPECT_NE(Positions(), positions);
 }
 
 // A quit chosen in one game's pause menu must not act again when a later game's move
