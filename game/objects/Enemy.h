@@ -234,6 +234,12 @@ class Enemy : public GameObject {
     // so does its kill).
     bool countedForLevel = false;
 
+    // ---- Movement and fire state (EnemyMove.cpp, EnemyFire.cpp).
+    // Bosses 1 and 2: set while the boss is in its fast (half-delay) fire phase. A flag of its
+    // own, since after completed invasions the shortened base delay alone would pass for the
+    // fast phase. Cleared by Reset.
+    bool fastFirePhase = false;
+
     // ---- Kinds, set-up, damage and death.
     const KindInfo* kindInfo = nullptr;  // the row Setup found; null for a kind not in the table
 

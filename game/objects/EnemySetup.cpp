@@ -170,6 +170,7 @@ void Enemy::Reset() {
     seenOnScreen = !(type >= kinds::kEnemy1 && type <= kinds::kEnemy8);
     homingClaim = nullptr;
     lastLaserEffectTime = -9999.0f;
+    fastFirePhase = false;
 }
 
 void Enemy::Cleanup() {
