@@ -118,12 +118,25 @@ class List {
             Node* n = spare_;
             spare_ = n->next;
             delete n;
+            --nodeCount_;
+        }
+    }
+
+    // Makes nodes now (kept for reuse) so that the list allocates nothing until it holds more
+    // than `count` elements.
+    void Reserve(int count) {
+        while (nodeCount_ < count) {
+            spare_ = new Node{spare_, nullptr, T{}};
+            ++nodeCount_;
         }
     }
 
   private:
     Node* NewNode(const T& v) {
-        if (!spare_) return new Node{nullptr, nullptr, v};
+        if (!spare_) {
+            ++nodeCount_;
+            return new Node{nullptr, nullptr, v};
+        }
         Node* n = spare_;
         spare_ = n->next;
         n->next = n->prev = nullptr;
@@ -132,4 +145,5 @@ class List {
     }
 
     Node* spare_ = nullptr;  // removed nodes, linked through next
+    int nodeCount_ = 0;      // nodes made: in the list and spare
 };

@@ -57,12 +57,20 @@ T* TakeLast(List<T*>& freeList) {
     return freeList.tail ? freeList.Remove(freeList.tail) : nullptr;
 }
 
+// A new object for the pool of `live` and `free`. Both lists keep a node for every object of
+// the pool, so that moving objects between them allocates nothing however the pool's objects
+// are split between live and free.
 template <class T>
-T* MakeRetained(int& created) {
+T* MakeRetained(int& created, List<T*>& live, List<T*>& free) {
     T* object = T::create();
     if (object) {
         object->retain();
         ++created;
+        int total = 1;
+        for (auto* n = live.head; n; n = n->next) ++total;
+        for (auto* n = free.head; n; n = n->next) ++total;
+        live.Reserve(total);
+        free.Reserve(total);
     }
     return object;
 }
@@ -73,23 +81,24 @@ T* MakeRetained(int& created) {
 
 Enemy* PlayLayer::GetEnemyFromFreeList() {
     Enemy* enemy = TakeLast(freeEnemies);
-    return enemy ? enemy : MakeRetained<Enemy>(pooledObjectsCreated);
+    return enemy ? enemy : MakeRetained<Enemy>(pooledObjectsCreated, liveEnemies, freeEnemies);
 }
 
 Bullet* PlayLayer::GetBulletFromFreeList() {
     Bullet* bullet = TakeLast(freeBullets);
-    return bullet ? bullet : MakeRetained<Bullet>(pooledObjectsCreated);
+    return bullet ? bullet : MakeRetained<Bullet>(pooledObjectsCreated, liveBullets, freeBullets);
 }
 
 PowerUp* PlayLayer::GetPowerUpFromFreeList() {
     PowerUp* powerUp = TakeLast(freePowerUps);
-    return powerUp ? powerUp : MakeRetained<PowerUp>(pooledObjectsCreated);
+    return powerUp ? powerUp
+                   : MakeRetained<PowerUp>(pooledObjectsCreated, livePowerUps, freePowerUps);
 }
 
 FXObjectWrapper* PlayLayer::GetFXObjectWrapperFromFreeList(int kind) {
     for (auto* n = freeFXWrappers.head; n; n = n->next)
         if (n->value->type == kind) return freeFXWrappers.Remove(n);
-    return MakeRetained<FXObjectWrapper>(pooledObjectsCreated);
+    return MakeRetained<FXObjectWrapper>(pooledObjectsCreated, liveFXWrappers, freeFXWrappers);
 }
 
 ParticleEffect* PlayLayer::GetParticleEffectFromFreeList(int kind) {
@@ -98,7 +107,7 @@ ParticleEffect* PlayLayer::GetParticleEffectFromFreeList(int kind) {
     List<ParticleEffect*>& freeList = freeParticleEffects[kind];
     for (auto* n = freeList.head; n; n = n->next)
         if (n->value->precached) return freeList.Remove(n);
-    return MakeRetained<ParticleEffect>(pooledObjectsCreated);
+    return MakeRetained<ParticleEffect>(pooledObjectsCreated, liveParticleEffects[kind], freeList);
 }
 
 // ---- Factories.
