@@ -21,6 +21,7 @@ class DirectorTest : public LevelTest {
         LevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         StartPlaying();
+        KeepStoreInMemory();
         W = eng::Director::getInstance().getWinSize().width;
     }
 
@@ -143,8 +144,9 @@ TEST_F(DirectorTest, ALifeAssistNeedsTwoLossesAndTheLastLifeAndStopsInTheThirdIn
         play_->assistDeathCount = c.deaths;
         play_->numLives = c.lives;
         std::multiset<int> powerUps, enemies;
-        // The wave gate held shut: no script ends the level under the assist.
-        Watch(60 * 90, powerUps, enemies, [&] {
+        // The wave gate held shut: no script ends the level under the assist. A quarter's
+        // chance every 4 s in the second invasion, three quarters' in the first.
+        Watch(60 * (c.invasions == 1 ? 90 : 40), powerUps, enemies, [&] {
             Invulnerable();
             play_->lastWaveTime = play_->gameTime;
         });

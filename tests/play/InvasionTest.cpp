@@ -86,6 +86,7 @@ TEST_F(InvasionTest, AWholeInvasionRunsInSequenceWithItsGradesAndSavesThenEndsOn
     manager_->setStatsHighestInvasionScore(1);
     StartPlaying();
     if (HasFatalFailure() || IsSkipped()) return;
+    KeepStoreInMemory();
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(play_->currentLevel, 1);
     ASSERT_EQ(play_->statsTotalLevelsPlayed, 1);  // level 0 counted, saved at level 1

@@ -16,6 +16,7 @@ class LevelChangeTest : public LevelTest {
         LevelTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         StartPlaying();
+        KeepStoreInMemory();
     }
 };
 

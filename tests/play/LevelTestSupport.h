@@ -82,6 +82,21 @@ class LevelTest : public PlayTest {
   protected:
     static eng::UserDefault* Store() { return eng::UserDefault::getInstance(); }
 
+    // The store goes on in memory from what its file holds now: every save of a level change
+    // is encoded as on disk, without the file and its fsync.
+    static void KeepStoreInMemory() {
+        eng::UserDefault* store = Store();
+        store->flush();
+        std::vector<unsigned char> bytes;
+        if (FILE* f = std::fopen(store->getStorePath().c_str(), "rb")) {
+            unsigned char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+                bytes.insert(bytes.end(), buffer, buffer + n);
+            std::fclose(f);
+        }
+        store->useMemoryFile(bytes);
+    }
+
     // One frame at 1/60 s of everything but the drawing: queued calls, the scheduler (every
     // update, every action), the autorelease pool. Scene switches wait for a drawn frame.
     static void StepFast(int n = 1) {

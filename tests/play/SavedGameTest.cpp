@@ -158,8 +158,15 @@ TEST_F(SavedGameTest, ABadSaveIsNoSavedGameAndTheRestOfTheStoreIsKept) {
             ASSERT_TRUE(Store()->flush());
         }
 
+        // The first case starts the whole game again; the others read the store again as
+        // the launch does.
         testing::internal::CaptureStderr();
-        Restart();
+        if (&bad == &kBadSaves[0]) {
+            Restart();
+        } else {
+            Store()->reload();
+            manager_->LoadUserDefault();
+        }
         const std::string errors = testing::internal::GetCapturedStderr();
         if (HasFatalFailure()) return;
         EXPECT_FALSE(manager_->importantDataWasReset);
@@ -243,10 +250,10 @@ TEST_F(SavedGameTest, AGameLeftThroughThePauseMenuContinuesUnpausedWithoutALoad)
 }
 
 TEST_F(SavedGameTest, TheHighScoreMovesOnlyWhenBeaten) {
+    EnterGameScene();
     for (int margin : {1, 0, -1}) {
         SCOPED_TRACE(margin);
-        StartPlaying();
-        if (IsSkipped() || HasFatalFailure()) return;
+        play_->NewGame();
         play_->score = 200000;
         play_->statsEnemiesKilled = 30;
         play_->statsEnemiesTotal = 40;
@@ -268,8 +275,6 @@ TEST_F(SavedGameTest, TheHighScoreMovesOnlyWhenBeaten) {
         EXPECT_EQ(KitCalls("GameServices.submitScore"), margin > 0 ? 1 : 0);
         EXPECT_TRUE(manager_->getStatsSecretShieldFound());
         EXPECT_EQ(manager_->getStatsSecretsFound(), 1);
-        TearDown();
-        SetUp();
     }
 }
 
