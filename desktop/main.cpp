@@ -134,7 +134,12 @@ int main(int argc, char** argv) {
         if (GameApplication* game = GameApplication::sharedGameApplication()) {
             game->randomSeed = seed;
             if (!effect.empty()) EffectPreview::ShowOverMenu(effect);
-            if (play) PlayDemo::Start(options.screenshotDir);
+            // The capture service puts relative names under the data folder; the play
+            // shots go beside the run loop's own, relative to the working folder.
+            if (play)
+                PlayDemo::Start(options.screenshotDir.empty()
+                                    ? std::string()
+                                    : std::filesystem::absolute(options.screenshotDir).string());
             const int rc = eng::runApplication(*game, options);
             GameApplication::DestroySharedApplication();
             return finish(rc);
