@@ -24,6 +24,8 @@ class MyMenuItem;
 class ParticleEffect;
 class Player;
 class PowerUp;
+struct WaveEnemy;
+struct WaveRows;
 struct WaveSpawn;
 enum class WaveX : std::uint8_t;
 enum class WaveY : std::uint8_t;
@@ -46,6 +48,7 @@ enum class WaveY : std::uint8_t;
 //   SpecialLevels.cpp        boss, bonus, special and transition levels
 //   RecurringLevels.cpp      kamikaze, meteor-storm and space-invaders levels
 //   WavesStage1.cpp, WavesStage2.cpp, WavesStage34.cpp  the standard levels' wave scripts
+//   WaveScripts.cpp          the helpers of those scripts (rows in WaveScripts.h)
 //   PlayLayerHUD.cpp         the layer's nodes (construction) and the HUD refresh
 //   GameMessages.cpp         game and special messages
 //   InGameMenus.cpp          the pause menu and the move tutorial
@@ -303,6 +306,17 @@ class PlayLayer : public GameLayer {
     void WaveKamikaze();
     void WaveMeteorStorm();
     void WaveSpaceInvaders();
+    // Helpers of the standard levels' scripts (WaveScripts.cpp; rows in WaveScripts.h).
+    // An enemy made, placed and set up by a row; null when it cannot be made.
+    Enemy* SpawnWave(const WaveEnemy& wave);
+    // Every row of the table whose window holds the level time, in table order.
+    void SpawnWaveRows(WaveRows table);
+    // Ends the level (GotoNextLevel) when no live enemy of the kinds is left; true when it did.
+    bool EndLevelWhenGone(std::initializer_list<int> kindList);
+    // A script's bouncer: speed 86.4 + 63.984 r, placed as the roaming bouncer.
+    Enemy* SpawnScriptBouncer(int bounceLimit, float boxBottom, bool topEntryDown);
+    // The bouncer of levels 26 and 27: as the script bouncer, but entering high on the left.
+    Enemy* SpawnHighBouncer(int bounceLimit);
     // Stage 1 (WavesStage1.cpp); 9 also serves 19, 8 also 37.
     void WaveLevel1();
     void WaveLevel2();
