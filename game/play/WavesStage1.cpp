@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iterator>
 
 #include "game/objects/Enemy.h"
 #include "game/play/PlayLayer.h"
