@@ -187,10 +187,14 @@ TEST_F(WaveRulesTest, PhasedLevelsGoOnWhileTheirHeavyEnemiesLiveAndEndWhenTheyAr
         EXPECT_GT(fromLeft, 4);
         EXPECT_GT(fromRight, 4);
         if (c.level == 28) {
-            // The looper of the first run loops without limit.
-            const std::vector<Spawn> loopers = Of(log, 19, 14);
-            ASSERT_EQ(loopers.size(), 1u);
-            EXPECT_EQ(loopers.front().enemy->loopLimit, 9999);
+            // The looper of the first run is still looping, far past the usual one loop.
+            ASSERT_EQ(Of(log, 19, 14).size(), 1u);
+            Enemy* looper = nullptr;
+            for (auto* n = play_->liveEnemies.head; n; n = n->next)
+                if (n->value->type == 19 && n->value->moveType == 14) looper = n->value;
+            ASSERT_NE(looper, nullptr);
+            EXPECT_EQ(looper->loopLimit, 9999);
+            EXPECT_GT(looper->loopCount, 5);
         }
         const size_t before = log.size();
         EXPECT_TRUE(Run(

@@ -22,7 +22,6 @@ struct Spawn {
     float x, y;
     float t;
     float fireDelay;  // 0: it does not shoot
-    Enemy* enemy;     // while it lives
 };
 
 class WaveTest : public LevelTest {
@@ -60,7 +59,7 @@ class WaveTest : public LevelTest {
             if (!log || e->type <= kinds::kMagma) continue;
             log->push_back({e->type, e->moveType, e->queuedMoveType, e->moveSpeed.x,
                             e->moveSpeed.y / f, e->GetPositionX(), e->GetPositionY(),
-                            play_->GetLevelTime(), e->fireDelay, e});
+                            play_->GetLevelTime(), e->fireDelay});
         }
     }
 
