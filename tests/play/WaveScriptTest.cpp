@@ -400,10 +400,10 @@ std::string Mismatches(const std::vector<Expect>& waves, const std::vector<Spawn
 
 class WaveScriptTest : public WaveTest {};
 
-TEST_F(WaveScriptTest, EveryLevelEndsUnderTheKillAllHookWithItsWavesAndUnderTheAutopilot) {
+TEST_F(WaveScriptTest, EveryLevelEndsUnderTheKillAllHookWithItsWaves) {
     for (const LevelCase& c : Levels()) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        // Kill-all: every counted enemy dies the frame after it came.
+        // Every counted enemy dies the frame after it came.
         srand48(c.level);
         StartLevel(c.level);
         std::vector<Spawn> log;
@@ -421,8 +421,14 @@ TEST_F(WaveScriptTest, EveryLevelEndsUnderTheKillAllHookWithItsWavesAndUnderTheA
         EXPECT_GE(endedAt, c.endsAfter);
         for (int kind : c.endKinds) EXPECT_EQ(LiveOf(kind), 0) << "kind " << kind << " left";
         EXPECT_EQ(Mismatches(c.waves, log), "");
+        if (HasFatalFailure()) return;
+    }
+}
 
-        // The autopilot: steers under the lowest enemy and fires; nothing else helps it.
+TEST_F(WaveScriptTest, EveryLevelEndsUnderTheAutopilotWithinItsBound) {
+    for (const LevelCase& c : Levels()) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        // The autopilot steers under the lowest enemy and fires; nothing else helps it.
         srand48(100 + c.level);
         StartLevel(c.level);
         play_->respawnProtected = false;
@@ -442,9 +448,7 @@ TEST_F(WaveScriptTest, EveryLevelEndsUnderTheKillAllHookWithItsWavesAndUnderTheA
         if (ended) {
             for (int kind : c.endKinds) EXPECT_EQ(LiveOf(kind), 0) << "kind " << kind << " left";
         }
-        std::printf("level %d: killed off at %.1f s, autopilot %.1f s, %zu spawns\n", c.level,
-                    endedAt, frames / 60.0, log.size());
-        if (HasFatalFailure()) return;
+        std::printf("level %d: autopilot %.1f s\n", c.level, frames / 60.0);
     }
 }
 
