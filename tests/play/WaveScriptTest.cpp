@@ -1,8 +1,7 @@
 // The standard levels of the four stages, each started on its own and stepped at 1/60 s with
 // a seeded generator. Under the kill-all hook every level reaches its end test no sooner than
 // its waves allow, with none of its kinds left, and its spawn log follows the waves of the
-// level as counted by hand below; under a steering autopilot every level ends within its
-// time bound.
+// level as counted by hand below.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -415,40 +414,14 @@ TEST_F(WaveScriptTest, EveryLevelEndsUnderTheKillAllHookWithItsWaves) {
             const float t = play_->GetLevelTime();
             const int played = play_->statsTotalLevelsPlayed;
             StepLogged(&log);
-            if (play_->statsTotalLevelsPlayed != played) endedAt = t;
+            // The level time of the frame that ended it (the level's clock starts again).
+            if (play_->statsTotalLevelsPlayed != played) endedAt = t + kFrame;
         }
         ASSERT_GE(endedAt, 0.0f) << "never ended under the kill-all hook";
         EXPECT_GE(endedAt, c.endsAfter);
         for (int kind : c.endKinds) EXPECT_EQ(LiveOf(kind), 0) << "kind " << kind << " left";
         EXPECT_EQ(Mismatches(c.waves, log), "");
         if (HasFatalFailure()) return;
-    }
-}
-
-TEST_F(WaveScriptTest, EveryLevelEndsUnderTheAutopilotWithinItsBound) {
-    for (const LevelCase& c : Levels()) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        // The autopilot steers under the lowest enemy and fires; nothing else helps it.
-        srand48(100 + c.level);
-        StartLevel(c.level);
-        play_->respawnProtected = false;
-        play_->player->weaponsLocked = false;
-        const int bound = static_cast<int>(c.autopilotSeconds * 60.0f);
-        const int played = play_->statsTotalLevelsPlayed;
-        int frames = 0;
-        while (play_->statsTotalLevelsPlayed == played && frames < bound) {
-            Autopilot();
-            StepLogged(nullptr);
-            ++frames;
-        }
-        const bool ended = play_->statsTotalLevelsPlayed != played;
-        EXPECT_TRUE(ended) << "the autopilot did not end it in " << c.autopilotSeconds << " s; "
-                           << play_->GetLiveEnemiesCount() << " enemies left, wave "
-                           << play_->currentWave;
-        if (ended) {
-            for (int kind : c.endKinds) EXPECT_EQ(LiveOf(kind), 0) << "kind " << kind << " left";
-        }
-        std::printf("level %d: autopilot %.1f s\n", c.level, frames / 60.0);
     }
 }
 

@@ -90,8 +90,11 @@ class WaveTest : public LevelTest {
         const float dx = aim - ship->GetPositionX();
         play_->controlFlags[PlayLayer::kMoveLeft] = dx < -8.0f;
         play_->controlFlags[PlayLayer::kMoveRight] = dx > 8.0f;
-        play_->controlFlags[PlayLayer::kAltFire] =
-            play_->playerAltWeapon != 0 && play_->playerAltWeaponAmmo > 0;
+        // The laser gun (alternate weapon 2) fires only while held down on the screen; held
+        // as a flag it would block the primary, so it is left alone.
+        play_->controlFlags[PlayLayer::kAltFire] = play_->playerAltWeapon != 0 &&
+                                                   play_->playerAltWeapon != 2 &&
+                                                   play_->playerAltWeaponAmmo > 0;
         play_->controlFlags[PlayLayer::kSpecFire] = play_->playerSpecMissileType != 0;
     }
 
