@@ -1,6 +1,7 @@
 // Arbitrary values of the 48 saved-game values, set in a game manager in memory: the check
 // either refuses them, or the play layer reads them and starts their level with every member
-// in the range the game plays in (lives, weapons, multiplier, a level it can lead on from).
+// in the range the game plays in (lives, weapons, multiplier, a level it can lead on from),
+// then finishes it with every enemy killed (its grade and points) and starts the next one.
 //
 // Each value takes a mode byte and its bytes: mode % 4 = 0 a small number (the next byte
 // minus '0', so ASCII digits are 0-9), 1 a 32-bit integer, 2 the bits of a float (NaN and
@@ -85,6 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const int stage = PlayLayer::GetStageForLevel(layer->currentLevel, layer->currentLevelBackup);
     Check(stage >= 1 && stage <= 4);
     Check(std::isfinite(layer->gameTime) && std::isfinite(layer->waveInterval));
+    // The loaded level finished with every enemy killed: graded, its points added, the next
+    // level set up and saved; and the bonus a game over would add.
+    layer->levelEnemiesTotal = layer->levelEnemiesKilled = 1;
+    layer->stormTotal = layer->stormDestroyed = 1;
+    layer->GotoNextLevel(false, false);
+    Check(PlayLayer::IsKnownLevel(layer->currentLevel));
+    Check(layer->score >= 0 && layer->GetFinalBonus() >= 0);
     layer->release();
     return 0;
 }

@@ -317,8 +317,9 @@ void PlayLayer::ThinkMasterAIStandard() {
                                        kinds::kPowerUpAltFire};
             kind = kLevel2[Draw(3)];
         } else if (IsMeteorstormLevel()) {
-            kind = Draw(100) + 1 < std::min(5 * i + 80, 99) ? kinds::kPowerUpPoints
-                                                            : kinds::kPowerUpLife;
+            // The limit is 99 from the fourth invasion on.
+            kind = Draw(100) + 1 < std::min(5 * std::min(i, 4) + 80, 99) ? kinds::kPowerUpPoints
+                                                                         : kinds::kPowerUpLife;
         } else {
             const TimedPowerUp& row = kTimedPowerUps[Draw(TimedPowerUpRows(level) + 1)];
             kind = row.kind;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +29,17 @@ GameManager* Manager() { return GameManager::Singleton; }
 float ContentBottom() { return Manager() ? Manager()->GetContentDeltaBottomY() : 0.0f; }
 
 constexpr double kIntMax = 2147483647.0;
+// Counts of a game (kills, levels, perfects, invasions, secrets): far above anything a game
+// reaches, and far enough below the int limit that a game can go on counting.
+constexpr double kCountLimit = 1.0e9;
 // Game clocks and stamps in seconds: any finite value a game can reach, and the unset -9999.
 constexpr double kTimeLimit = 1.0e9;
+
+// a + b, held at the int limits instead of wrapping.
+int SaturatedAdd(long long a, long long b) {
+    return static_cast<int>(
+        std::clamp(a + b, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+}
 
 // One saved value: its store key, its type ('i' int, 'f' float, 'b' bool), the range a
 // playable game keeps it in, the game manager's accessors and the play layer's member, each
@@ -83,7 +93,7 @@ constexpr char TypeCode() {
 // The saved game, written and read in this order.
 const SavedGameValue kSavedGame[] = {
     SAVED_GAME_VALUE(SaveGameTotalTime, gameTime, 0.0, kTimeLimit),
-    SAVED_GAME_VALUE(SaveInvasionsDestroyed, invasionsDestroyed, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveInvasionsDestroyed, invasionsDestroyed, 0.0, kCountLimit),
     SAVED_GAME_VALUE(SaveNumLives, numLives, 1.0, 5.0),
     SAVED_GAME_VALUE(SaveScore, score, 0.0, kIntMax),
     SAVED_GAME_VALUE(SaveScoreMultiplier, scoreMultiplier, 1.0, 4.0),
@@ -102,28 +112,28 @@ const SavedGameValue kSavedGame[] = {
     SAVED_GAME_VALUE(SavePointsPowerUpThinkTime, pointsPowerUpThinkTime, 0.0, kTimeLimit),
     SAVED_GAME_VALUE(SaveCurrentLevel, currentLevel, -9999.0, 40.0),
     SAVED_GAME_VALUE(SaveCurrentLevelBackup, currentLevelBackup, -9999.0, 40.0),
-    SAVED_GAME_VALUE(SaveStatsLivesCollected, statsLivesCollected, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveStatsLivesLost, statsLivesLost, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveStatsEnemiesTotal, statsEnemiesTotal, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveStatsEnemiesKilled, statsEnemiesKilled, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveStatsPerfects, statsPerfects, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveStatsBonusLevelPerfects, statsBonusLevelPerfects, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveStatsSpecAchievements, statsSpecAchievements, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsLivesCollected, statsLivesCollected, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveStatsLivesLost, statsLivesLost, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveStatsEnemiesTotal, statsEnemiesTotal, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveStatsEnemiesKilled, statsEnemiesKilled, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveStatsPerfects, statsPerfects, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveStatsBonusLevelPerfects, statsBonusLevelPerfects, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveStatsSpecAchievements, statsSpecAchievements, 0.0, kCountLimit),
     SAVED_GAME_VALUE(SaveLevelsFullAchievementCount, perfectStreak, 0.0, 4.0),
-    SAVED_GAME_VALUE(SaveStatsTotalLevelsPlayed, statsTotalLevelsPlayed, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveStatsTotalLevelsPlayed, statsTotalLevelsPlayed, 0.0, kCountLimit),
     SAVED_GAME_VALUE(SaveStatsInvasionStartScore, statsInvasionStartScore, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretDoubleFireFound, secretDoubleFireFound, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretDoubleFireCount, secretDoubleFireCount, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretTripleFireFound, secretTripleFireFound, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretTripleFireCount, secretTripleFireCount, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretQuadFireFound, secretQuadFireFound, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretQuadFireCount, secretQuadFireCount, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretUpgradeFireFound, secretUpgradeFireFound, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretUpgradeFireCount, secretUpgradeFireCount, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretShieldFound, secretShieldFound, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretShieldCount, secretShieldCount, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretBonusPointsFound, secretBonusPointsFound, 0.0, kIntMax),
-    SAVED_GAME_VALUE(SaveSecretBonusPointsCount, secretBonusPointsCount, 0.0, kIntMax),
+    SAVED_GAME_VALUE(SaveSecretDoubleFireFound, secretDoubleFireFound, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretDoubleFireCount, secretDoubleFireCount, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretTripleFireFound, secretTripleFireFound, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretTripleFireCount, secretTripleFireCount, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretQuadFireFound, secretQuadFireFound, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretQuadFireCount, secretQuadFireCount, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretUpgradeFireFound, secretUpgradeFireFound, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretUpgradeFireCount, secretUpgradeFireCount, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretShieldFound, secretShieldFound, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretShieldCount, secretShieldCount, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretBonusPointsFound, secretBonusPointsFound, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveSecretBonusPointsCount, secretBonusPointsCount, 0.0, kCountLimit),
     SAVED_GAME_VALUE(SaveRankPowerUp1Collected, rankPowerUpCollected[0], 0.0, 1.0),
     SAVED_GAME_VALUE(SaveRankPowerUp2Collected, rankPowerUpCollected[1], 0.0, 1.0),
     SAVED_GAME_VALUE(SaveRankPowerUp3Collected, rankPowerUpCollected[2], 0.0, 1.0),
@@ -412,8 +422,12 @@ int PlayLayer::GetSecretsFound() const {
 }
 
 int PlayLayer::GetFinalBonus() const {
-    return killPercent * 100 + statsPerfects * 1000 + GetSecretsFound() * 100000 +
-           statsSpecAchievements * 10000 + invasionsDestroyed * 250000;
+    // Counted wide: the counts of a long game (or of a loaded one) may give more than an int
+    // holds; the bonus then stops at the int limit.
+    const long long bonus = killPercent * 100LL + statsPerfects * 1000LL +
+                            GetSecretsFound() * 100000LL + statsSpecAchievements * 10000LL +
+                            invasionsDestroyed * 250000LL;
+    return static_cast<int>(std::min(bonus, static_cast<long long>(INT_MAX)));
 }
 
 void PlayLayer::ResetGameOverCounts() {
@@ -429,7 +443,8 @@ void PlayLayer::GameOver() {
     ClearTouchControls();
     killPercent = 0;
     if (statsEnemiesKilled >= 1 && statsEnemiesTotal >= 1)
-        killPercent = std::min(100, statsEnemiesKilled * 100 / statsEnemiesTotal);
+        killPercent =
+            static_cast<int>(std::min(100LL, statsEnemiesKilled * 100LL / statsEnemiesTotal));
 
     GameManager* manager = Manager();
     if (secretDoubleFireFound && manager) manager->setStatsSecretDoubleFireFound(true);
@@ -444,7 +459,7 @@ void PlayLayer::GameOver() {
     const bool firstGameOver = !gameOverCounted;
     if (firstGameOver) {
         finalBonus = GetFinalBonus();
-        score += finalBonus;
+        score = SaturatedAdd(score, finalBonus);
     }
     if (!manager) {
         gameOverCounted = true;
@@ -455,17 +470,19 @@ void PlayLayer::GameOver() {
         manager->setHighScoreLevel(statsTotalLevelsPlayed);
         SocialGamingManager::Instance()->SubmitScore("Highscores", manager->getHighScore());
     }
-    if (firstGameOver) manager->setStatsTotalGamesPlayed(manager->getStatsTotalGamesPlayed() + 1);
+    // The lifetime sums stop at the int limit rather than wrap.
+    if (firstGameOver)
+        manager->setStatsTotalGamesPlayed(SaturatedAdd(manager->getStatsTotalGamesPlayed(), 1));
     manager->setStatsTotalGameTime(manager->getStatsTotalGameTime() + (gameTime - countedGameTime));
-    manager->setStatsTotalLevelsPlayed(manager->getStatsTotalLevelsPlayed() +
-                                       (statsTotalLevelsPlayed - countedLevels));
+    manager->setStatsTotalLevelsPlayed(
+        SaturatedAdd(manager->getStatsTotalLevelsPlayed(), statsTotalLevelsPlayed - countedLevels));
     if (manager->getStatsHighestPointsScored() < score) manager->setStatsHighestPointsScored(score);
     if (manager->getStatsHighestLevelReached() < statsTotalLevelsPlayed)
         manager->setStatsHighestLevelReached(statsTotalLevelsPlayed);
-    manager->setStatsTotalEnemies(manager->getStatsTotalEnemies() +
-                                  (statsEnemiesTotal - countedEnemies));
-    manager->setStatsTotalKills(manager->getStatsTotalKills() +
-                                (statsEnemiesKilled - countedKills));
+    manager->setStatsTotalEnemies(
+        SaturatedAdd(manager->getStatsTotalEnemies(), statsEnemiesTotal - countedEnemies));
+    manager->setStatsTotalKills(
+        SaturatedAdd(manager->getStatsTotalKills(), statsEnemiesKilled - countedKills));
     int lifetimeSecrets = 0;
     for (bool flag :
          {manager->getStatsSecretDoubleFireFound(), manager->getStatsSecretTripleFireFound(),

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "framework/AppConfig.h"
@@ -15,6 +16,11 @@
 namespace {
 
 GameManager* Manager() { return GameManager::Singleton; }
+
+// A score with points added, held at the int limit instead of wrapping.
+int WithPoints(int score, long long points) {
+    return static_cast<int>(std::min(score + points, static_cast<long long>(INT_MAX)));
+}
 
 // Points of a bonus level's perfect run by how many bonus levels in a row were perfect (1 to
 // 10 and more).
@@ -198,7 +204,7 @@ int PlayLayer::GradeFinishedLevel(int level) {
         else
             ++statsBonusLevelPerfects;
         const int perfects = std::min(statsBonusLevelPerfects, 10);
-        score += bonusLevelPercent * 500 + kBonusPerfectPoints[perfects];
+        score = WithPoints(score, bonusLevelPercent * 500LL + kBonusPerfectPoints[perfects]);
         return -1;
     }
     if (level <= 0) {
@@ -226,7 +232,8 @@ int PlayLayer::GradeFinishedLevel(int level) {
         } else {
             const float percent = static_cast<float>(levelEnemiesKilled) /
                                   static_cast<float>(levelEnemiesTotal) * 100.0f;
-            const float replayBelow = static_cast<float>(std::min(10 + 5 * invasionsDestroyed, 50));
+            // 10 percent, 5 more per invasion, at most 50 (the eighth invasion on).
+            const float replayBelow = static_cast<float>(10 + 5 * std::min(invasionsDestroyed, 8));
             grade = percent > 95.0f         ? 4
                     : percent > 85.0f       ? 3
                     : percent > 75.0f       ? 2
@@ -246,13 +253,13 @@ int PlayLayer::GradeFinishedLevel(int level) {
             streakSet = true;
             if (streak >= 0 && streak < 5) {
                 grade = kStreakSteps[streak].grade;
-                score += kStreakSteps[streak].points;
+                score = WithPoints(score, kStreakSteps[streak].points);
                 if (streak == 4) perfectStreak = 0;
             }
         }
     }
     if (!streakSet) perfectStreak = 0;
-    if (grade >= 0 && grade <= 5) score += kGradePoints[grade];
+    if (grade >= 0 && grade <= 5) score = WithPoints(score, kGradePoints[grade]);
     levelGrade = grade;
     return grade;
 }

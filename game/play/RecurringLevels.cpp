@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/manager/GameManager.h"
 #include "game/objects/Enemy.h"
 #include "game/objects/Player.h"
@@ -125,7 +127,8 @@ void PlayLayer::WaveMeteorStorm() {
     if (i < first.fromInvasion || HasLiveEnemyOfKind(first.kind)) return;
     SpawnEscort(first.kind, first.moveType, first.vx, first.vy, first.strafeInterval);
     const Escort& second = row.second;
-    if (i >= second.fromInvasion && Draw(100) < 5 * i + 24)
+    // The second escort's chance: 5 percent more per invasion, certain from the 16th on.
+    if (i >= second.fromInvasion && Draw(100) < 5 * std::min(i, 16) + 24)
         SpawnEscort(second.kind, second.moveType, second.vx, second.vy, second.strafeInterval);
 }
 

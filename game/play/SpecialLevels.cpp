@@ -150,10 +150,10 @@ void PlayLayer::WaveSpaceMalfunction() {
         }
     }
     const int backup = currentLevelBackup;
-    const int target = (backup < 11   ? 4
-                        : backup < 21 ? 5
-                        : backup < 31 ? 6
-                                      : 7) +
-                       invasionsDestroyed;
+    const long long target = (backup < 11   ? 4
+                              : backup < 21 ? 5
+                              : backup < 31 ? 6
+                                            : 7) +
+                             static_cast<long long>(invasionsDestroyed);
     if (levelEnemiesTotal >= target) currentWave = 2;
 }

@@ -52,6 +52,11 @@ const GradeCase kGradeCases[] = {
     {"10 percent, first invasion", 2, 0, 10, 100, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, false, 3},
     {"19 percent, third invasion", 2, 2, 19, 100, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, true, 3},
     {"20 percent, third invasion", 2, 2, 20, 100, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, false, 3},
+    // The threshold stops at 50 percent, however many invasions a (loaded) game has had.
+    {"49 percent, a far later invasion", 2, 500000000, 49, 100, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, true,
+     3},
+    {"50 percent, a far later invasion", 2, 500000000, 50, 100, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, false,
+     3},
     {"no counted enemy", 2, 0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 0, 0, 3, false, 3},
     {"perfect, streak 0", 2, 0, 7, 7, 0, 0, 0, 0, 0, 3, 6, 5000, 1, 3, false, 3},
     {"perfect, streak 1", 2, 0, 7, 7, 0, 0, 0, 1, 0, 3, 7, 10000, 2, 3, false, 3},

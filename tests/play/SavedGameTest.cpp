@@ -278,6 +278,48 @@ TEST_F(SavedGameTest, TheHighScoreMovesOnlyWhenBeaten) {
     }
 }
 
+// The kill percentage of a game over, and a game whose counts are at the limits a saved game
+// may hold: nothing wraps, the bonus and the sums stop at the int limit.
+TEST_F(SavedGameTest, GameOverKeepsItsPercentBonusAndSumsInRange) {
+    EnterGameScene();
+    struct Case {
+        const char* name;
+        int killed, total, invasions, perfects, score;
+        int lifetimeKills;
+        // Expected.
+        int percent;
+        long long bonus;  // before the int limit
+        long long kills;  // lifetime, before the int limit
+    };
+    constexpr long long kMost = 2147483647;
+    const Case cases[] = {
+        {"no enemy", 0, 0, 0, 0, 1000, 0, 0, 0, 0},
+        {"kills but no total", 5, 0, 0, 0, 1000, 0, 0, 0, 5},
+        {"150 kills of 100", 150, 100, 0, 0, 1000, 0, 100, 10000, 150},
+        {"two of three", 2, 3, 0, 1, 1000, 7, 66, 7600, 9},
+        {"75 percent of 40 million", 30000000, 40000000, 0, 0, 1000, 0, 75, 7500, 30000000},
+        {"a loaded game at the limits", 1000000000, 1000000000, 1000000000, 1000000000, 2000000000,
+         2000000000, 100, 10000 + 1000LL * 1000000000 + 250000LL * 1000000000, 3000000000LL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play_->NewGame();
+        play_->statsEnemiesKilled = c.killed;
+        play_->statsEnemiesTotal = c.total;
+        play_->invasionsDestroyed = c.invasions;
+        play_->statsPerfects = c.perfects;
+        play_->score = c.score;
+        manager_->setStatsTotalKills(c.lifetimeKills);
+        manager_->setHighScore(0);
+        play_->GameOver();
+        EXPECT_EQ(play_->killPercent, c.percent);
+        EXPECT_EQ(play_->finalBonus, std::min(c.bonus, kMost));
+        EXPECT_EQ(play_->score, std::min(c.score + c.bonus, kMost));
+        EXPECT_EQ(manager_->getStatsTotalKills(), std::min(c.kills, kMost));
+        EXPECT_EQ(manager_->getHighScore(), std::min(c.score + c.bonus, kMost));
+    }
+}
+
 TEST_F(SavedGameTest, AGameContinuedWithAnEarnedLifeCountsOnceAtItsNextGameOver) {
     StartPlaying();
     if (IsSkipped() || HasFatalFailure()) return;
