@@ -113,6 +113,63 @@ TEST_F(LevelChangeTest, GradesAndPointsFollowTheFinishedLevelsCounters) {
     }
 }
 
+// Kills through the death path: on an ordinary level only the enemies counted in the total
+// count as kills (no meteor of variant 0, no magma), so clearing the field is perfect; a storm
+// counts every meteor it sends and every one killed, of either variant.
+TEST_F(LevelChangeTest, KillsCountWhereTheirEnemiesCountedAndAStormCountsItsMeteors) {
+    auto kill = [](Enemy* enemy) {
+        enemy->OnDead();
+        enemy->dead = true;
+    };
+    play_->levelDirectorOff = true;
+    play_->FreeAllObjects(true);
+    play_->currentLevel = play_->currentLevelBackup = 7;
+    play_->GotoNextLevel(true, false);
+    const int spawns[][2] = {{kinds::kMeteor, 0},
+                             {kinds::kMagma, 0},
+                             {kinds::kMeteor, 1},
+                             {kinds::kEnemy1, 0},
+                             {kinds::kEnemy1 + 2, 0}};
+    for (const auto& spawn : spawns) {
+        Enemy* enemy = play_->CreateEnemy(spawn[0], spawn[1]);
+        ASSERT_NE(enemy, nullptr);
+        kill(enemy);
+    }
+    EXPECT_EQ(play_->levelEnemiesTotal, 3);
+    EXPECT_EQ(play_->levelEnemiesKilled, 3);
+    play_->perfectStreak = 0;
+    play_->GotoNextLevel(false, false);
+    EXPECT_EQ(play_->levelGrade, 6);
+
+    play_->FreeAllObjects(true);
+    play_->levelDirectorOff = false;
+    play_->currentLevel = play_->currentLevelBackup = 25;
+    play_->GotoNextLevel(true, false);
+    int meteors = 0;
+    int counted = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Invulnerable();
+        StepFast();
+        for (auto* n = play_->liveEnemies.head; n; n = n->next) {
+            Enemy* enemy = n->value;
+            if (enemy->type != kinds::kMeteor || enemy->dead || enemy->trashed) continue;
+            ++meteors;
+            counted += enemy->countedForLevel ? 1 : 0;
+            kill(enemy);
+        }
+    }
+    ASSERT_EQ(play_->currentLevel, 25);
+    EXPECT_GT(meteors, 10);
+    EXPECT_LT(counted, meteors);  // variant 0 among them
+    EXPECT_EQ(play_->stormTotal, meteors);
+    EXPECT_EQ(play_->stormDestroyed, meteors);
+    EXPECT_EQ(play_->levelEnemiesKilled, counted);  // the escorts live on
+    play_->perfectStreak = 0;
+    play_->levelDeaths = 0;
+    play_->GotoNextLevel(false, false);
+    EXPECT_EQ(play_->levelGrade, 6);
+}
+
 TEST_F(LevelChangeTest, SpecialLevelsAreDrawnOnlyAfterRegularLevelsAndTheDuelOnlyLate) {
     std::map<int, std::set<int>> drawn;  // finished level -> special levels that followed
     int specials = 0;
