@@ -32,6 +32,9 @@ constexpr double kIntMax = 2147483647.0;
 // Counts of a game (kills, levels, perfects, invasions, secrets): far above anything a game
 // reaches, and far enough below the int limit that a game can go on counting.
 constexpr double kCountLimit = 1.0e9;
+// Invasions won: a million is decades of play, and every rule that scales by them stays far
+// inside an int.
+constexpr double kInvasionLimit = 1.0e6;
 // Game clocks and stamps in seconds: any finite value a game can reach, and the unset -9999.
 constexpr double kTimeLimit = 1.0e9;
 
@@ -93,7 +96,7 @@ constexpr char TypeCode() {
 // The saved game, written and read in this order.
 const SavedGameValue kSavedGame[] = {
     SAVED_GAME_VALUE(SaveGameTotalTime, gameTime, 0.0, kTimeLimit),
-    SAVED_GAME_VALUE(SaveInvasionsDestroyed, invasionsDestroyed, 0.0, kCountLimit),
+    SAVED_GAME_VALUE(SaveInvasionsDestroyed, invasionsDestroyed, 0.0, kInvasionLimit),
     SAVED_GAME_VALUE(SaveNumLives, numLives, 1.0, 5.0),
     SAVED_GAME_VALUE(SaveScore, score, 0.0, kIntMax),
     SAVED_GAME_VALUE(SaveScoreMultiplier, scoreMultiplier, 1.0, 4.0),

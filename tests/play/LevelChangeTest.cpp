@@ -52,7 +52,7 @@ const GradeCase kGradeCases[] = {
     {"10 percent, first invasion", 2, 0, 10, 100, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, false, 3},
     {"19 percent, third invasion", 2, 2, 19, 100, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, true, 3},
     {"20 percent, third invasion", 2, 2, 20, 100, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, false, 3},
-    // The threshold stops at 50 percent, however many invasions a (loaded) game has had.
+    // The threshold stops at 50 percent, however many invasions a game has had.
     {"49 percent, a far later invasion", 2, 500000000, 49, 100, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, true,
      3},
     {"50 percent, a far later invasion", 2, 500000000, 50, 100, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, false,

@@ -122,6 +122,7 @@ const BadSave kBadSaves[] = {
     {"fire level 5", "SavePlayerFireLevel", 5, nullptr, nullptr, 0},
     {"weapon 9", "SavePlayerAltWeapon", 9, nullptr, nullptr, 0},
     {"level 41", "SaveCurrentLevel", 41, nullptr, nullptr, 0},
+    {"a million and one invasions", "SaveInvasionsDestroyed", 1000001, nullptr, nullptr, 0},
     {"level -50", "SaveCurrentLevel", -50, nullptr, nullptr, 0},
     {"level 0", "SaveCurrentLevel", 0, nullptr, nullptr, 0},
     {"a transition after level 7", "SaveCurrentLevel", -999, nullptr, "SaveCurrentLevelBackup", 7},
@@ -149,6 +150,7 @@ TEST_F(SavedGameTest, ABadSaveIsNoSavedGameAndTheRestOfTheStoreIsKept) {
         manager_->setSavePlayerAltWeaponAmmo(4);
         manager_->setSaveScoreMultiplier(1);
         manager_->setSaveScore(5000);
+        manager_->setSaveInvasionsDestroyed(1);
         manager_->setSaveGameTotalTime(321.5f);
         ASSERT_TRUE(PlayLayer::SetSavedGameValue(*manager_, bad.key, bad.value));
         if (bad.backupKey) PlayLayer::SetSavedGameValue(*manager_, bad.backupKey, bad.backup);
@@ -298,8 +300,8 @@ TEST_F(SavedGameTest, GameOverKeepsItsPercentBonusAndSumsInRange) {
         {"150 kills of 100", 150, 100, 0, 0, 1000, 0, 100, 10000, 150},
         {"two of three", 2, 3, 0, 1, 1000, 7, 66, 7600, 9},
         {"75 percent of 40 million", 30000000, 40000000, 0, 0, 1000, 0, 75, 7500, 30000000},
-        {"a loaded game at the limits", 1000000000, 1000000000, 1000000000, 1000000000, 2000000000,
-         2000000000, 100, 10000 + 1000LL * 1000000000 + 250000LL * 1000000000, 3000000000LL},
+        {"a loaded game at the limits", 1000000000, 1000000000, 1000000, 1000000000, 2000000000,
+         2000000000, 100, 10000 + 1000LL * 1000000000 + 250000LL * 1000000, 3000000000LL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
