@@ -13,14 +13,20 @@ constexpr const char* kThreeStringsAndFlag =
 
 }  // namespace
 
-void JavaFacebookManager::init() { JniHelper::callStaticVoidMethod(kClass, "init", "()V"); }
+bool JavaFacebookManager::init() {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "init", "()V");
+}
 
-void JavaFacebookManager::logIn() { JniHelper::callStaticVoidMethod(kClass, "logIn", "()V"); }
+bool JavaFacebookManager::logIn() {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "logIn", "()V");
+}
 
-void JavaFacebookManager::logOut() { JniHelper::callStaticVoidMethod(kClass, "logOut", "()V"); }
+bool JavaFacebookManager::logOut() {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "logOut", "()V");
+}
 
-void JavaFacebookManager::fetchPendingGameRequests() {
-    JniHelper::callStaticVoidMethod(kClass, "fetchPendingGameRequests", "()V");
+bool JavaFacebookManager::fetchPendingGameRequests() {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "fetchPendingGameRequests", "()V");
 }
 
 bool JavaFacebookManager::isLoggedIn() {
@@ -44,48 +50,50 @@ std::string JavaFacebookManager::getFetchedFriendDetails(int index) {
                                              "(I)Ljava/lang/String;", index);
 }
 
-void JavaFacebookManager::fetchMeDetails(const std::string& fields) {
-    JniHelper::callStaticVoidMethod(kClass, "fetchMeDetails", kString, fields);
+bool JavaFacebookManager::fetchMeDetails(const std::string& fields) {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "fetchMeDetails", kString, fields);
 }
 
-void JavaFacebookManager::fetchFriendsDetails(const std::string& fields) {
-    JniHelper::callStaticVoidMethod(kClass, "fetchFriendsDetails", kString, fields);
+bool JavaFacebookManager::fetchFriendsDetails(const std::string& fields) {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "fetchFriendsDetails", kString, fields);
 }
 
-void JavaFacebookManager::appEvent(const std::string& name) {
-    JniHelper::callStaticVoidMethod(kClass, "appEvent", kString, name);
+bool JavaFacebookManager::appEvent(const std::string& name) {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "appEvent", kString, name);
 }
 
-void JavaFacebookManager::deletePendingGameRequest(const std::string& requestId) {
-    JniHelper::callStaticVoidMethod(kClass, "deletePendingGameRequest", kString, requestId);
+bool JavaFacebookManager::deletePendingGameRequest(const std::string& requestId) {
+    return JniHelper::tryCallStaticVoidMethod(kClass, "deletePendingGameRequest", kString,
+                                              requestId);
 }
 
-void JavaFacebookManager::gameRequest(const std::string& title, const std::string& message,
+bool JavaFacebookManager::gameRequest(const std::string& title, const std::string& message,
                                       const std::string& to, bool frictionless) {
-    JniHelper::callStaticVoidMethod(kClass, "gameRequest", kThreeStringsAndFlag, title, message, to,
-                                    frictionless);
+    return JniHelper::tryCallStaticVoidMethod(kClass, "gameRequest", kThreeStringsAndFlag, title,
+                                              message, to, frictionless);
 }
 
-void JavaFacebookManager::gameRequestActionSend(const std::string& title,
+bool JavaFacebookManager::gameRequestActionSend(const std::string& title,
                                                 const std::string& message,
                                                 const std::string& objectId, bool frictionless) {
-    JniHelper::callStaticVoidMethod(kClass, "gameRequestActionSend", kThreeStringsAndFlag, title,
-                                    message, objectId, frictionless);
+    return JniHelper::tryCallStaticVoidMethod(kClass, "gameRequestActionSend", kThreeStringsAndFlag,
+                                              title, message, objectId, frictionless);
 }
 
-void JavaFacebookManager::gameRequestActionSend(const std::string& title,
+bool JavaFacebookManager::gameRequestActionSend(const std::string& title,
                                                 const std::string& message,
                                                 const std::string& objectId,
                                                 const std::string& to) {
-    JniHelper::callStaticVoidMethod(
+    return JniHelper::tryCallStaticVoidMethod(
         kClass, "gameRequestActionSend",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", title,
         message, objectId, to);
 }
 
-void JavaFacebookManager::gameRequestActionAskFor(const std::string& title,
+bool JavaFacebookManager::gameRequestActionAskFor(const std::string& title,
                                                   const std::string& message,
                                                   const std::string& objectId, bool frictionless) {
-    JniHelper::callStaticVoidMethod(kClass, "gameRequestActionAskFor", kThreeStringsAndFlag, title,
-                                    message, objectId, frictionless);
+    return JniHelper::tryCallStaticVoidMethod(kClass, "gameRequestActionAskFor",
+                                              kThreeStringsAndFlag, title, message, objectId,
+                                              frictionless);
 }

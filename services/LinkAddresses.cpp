@@ -9,5 +9,6 @@ LinkAddresses LinkAddresses::BuildDefaults() {
     a.operaVendorId = "31877";
     a.amazonWebHost = "https://www.amazon.com";
     a.operaWebHost = "https://apps.opera.com";
+    a.socialGraphAddress = "https://graph.facebook.com/";
     return a;
 }

@@ -12,6 +12,9 @@ struct LinkAddresses {
     std::string operaVendorId;
     std::string amazonWebHost;  // scheme and host, no trailing '/'
     std::string operaWebHost;   // scheme and host, no trailing '/'
+    // The social network's graph service, where profile pictures are found by user id:
+    // scheme, host and a trailing '/'.
+    std::string socialGraphAddress;
 
     // The values this build ships with.
     static LinkAddresses BuildDefaults();

@@ -209,6 +209,7 @@ TEST_F(SceneSwitchTest, AdEventsGoToTheRunningSceneOrToBoth) {
 TEST_F(SceneSwitchTest, CrossPromotionLayerJoinsTheRunningSceneAndCloses) {
     manager_->ShowEWGAd(31);  // none made: nothing happens
     AppConfig::Instance()->setEnableEWGAds(true);
+    manager_->androidPlatform = 1;  // a store with games to advertise
     manager_->PreInit();
     ASSERT_NE(manager_->crossPromotionLayer, nullptr);
     manager_->RunSceneWithId(1, -1);
@@ -224,10 +225,7 @@ TEST_F(SceneSwitchTest, CrossPromotionLayerJoinsTheRunningSceneAndCloses) {
     const std::size_t children = menu_->getChildrenCount();
     manager_->ShowEWGAd(31);  // shown again: stays one child
     EXPECT_EQ(menu_->getChildrenCount(), children);
-    ewg->Close();  // input is ignored for its first second
-    EXPECT_EQ(ewg->getParent(), menu_);
-    Step(61);
-    ewg->Close();
+    manager_->HideEWGAd();
     EXPECT_EQ(ewg->getParent(), nullptr);
     EXPECT_FALSE(ewg->isVisible());
     EXPECT_EQ(log_, (std::vector<std::string>{"menu:OnCloseEWGAd"}));

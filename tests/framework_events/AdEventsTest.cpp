@@ -113,6 +113,7 @@ TEST_F(EventsTest, InterstitialAndVideoOrderTheDirectorAndTheAudioDifferently) {
 
 TEST_F(EventsTest, MenuCloseOfTheCrossPromotionGoesToTheMenuScene) {
     AppConfig::Instance()->setEnableEWGAds(true);
+    manager_->androidPlatform = 1;  // a store with games to advertise
     manager_->PreInit();
     ASSERT_NE(manager_->crossPromotionLayer, nullptr);
     RunScene(0);

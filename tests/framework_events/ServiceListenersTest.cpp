@@ -10,12 +10,24 @@
 #include "platform/kit/Share.h"
 #include "platform/thread/MainThreadQueue.h"
 #include "tests/framework/FrameworkTestSupport.h"
+#include "tests/support/JvmSupport.h"
 
 namespace evtest {
 namespace {
 
 using Log = std::vector<std::string>;
 using eng::kit::ShareResponse;
+
+// The one JVM of this binary: the social network tells its login state through the Java
+// side, whose double answers as programmed.
+const auto* const g_jvm =
+    ::testing::AddGlobalTestEnvironment(new testsupport::JvmEnvironment(TEST_JAVA_CLASSES));
+
+void SetLoggedIn(bool loggedIn) {
+    eng::JniHelper::callStaticVoidMethod("eng/test/Recorder", "setAnswer",
+                                         "(Ljava/lang/String;Ljava/lang/String;)V",
+                                         "FacebookManager.isLoggedIn", loggedIn ? "true" : "false");
+}
 
 // The game's manager with a menu and a game scene, each holding one recording layer, and
 // registered with the kit's three modules as the launch registers it.
@@ -28,6 +40,7 @@ class ServiceListenersTest : public ::testing::Test {
         eng::UserDefault::getInstance()->setStorePath(dir_.file("store.kvs"));
         AppConfig::Instance()->ResetToDefaults();
         FacebookManager::Instance()->Reset();
+        eng::JniHelper::callStaticVoidMethod("eng/test/Recorder", "clearAnswers", "()V");
         eng::kit::Share::reset();
         eng::kit::GameServices::reset();
         eng::kit::Push::reset();
@@ -103,7 +116,7 @@ TEST_F(ServiceListenersTest, ShareStatesEndAPendingShareWithTheirResult) {
         SCOPED_TRACE("state " + std::to_string(c.response.state) + " platform " +
                      std::to_string(c.response.platform) + " error '" + c.response.error + "'");
         log_.clear();
-        FacebookManager::Instance()->SetLoggedIn(c.loggedIn);
+        SetLoggedIn(c.loggedIn);
         manager_->sharePending = true;
         manager_->onShareState(c.response);
         EXPECT_EQ(Told(), c.result < 0 ? "none" : Both(c.result));
@@ -132,7 +145,7 @@ TEST_F(ServiceListenersTest, TheNetworksOwnShareJoinsTheSamePath) {
     manager_->OnNativeFacebookShareResult(false, "FB Dialog share need fb app");
     EXPECT_EQ(Told(), Both(4));  // not logged in
     log_.clear();
-    FacebookManager::Instance()->SetLoggedIn(true);
+    SetLoggedIn(true);
     manager_->sharePending = true;
     manager_->OnNativeFacebookShareResult(false, "FB Dialog share need fb app");
     EXPECT_EQ(Told(), Both(3));

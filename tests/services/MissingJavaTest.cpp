@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "services/FacebookManager.h"
 #include "services/JavaAdManager.h"
 #include "services/JavaFacebookManager.h"
 #include "services/JavaGameCircleManager.h"
@@ -76,6 +77,53 @@ TEST_F(MissingJavaTest, AmazonServicesDegradeToTheirDefaults) {
     // Without the package-name method the Amazon maker page is the home page.
     URLHelper::Instance()->OpenDeveloperAppStoreURL();
     EXPECT_EQ(Opened(), LinkAddresses::BuildDefaults().homePage + "\n");
+}
+
+// A social-network bridge without its methods: every request is answered with failure at
+// once, so no requester waits for a result that cannot come; the queries give nothing.
+TEST_F(MissingJavaTest, SocialNetworkRequestsFailAtOnce) {
+    FacebookManager* f = FacebookManager::Instance();
+    std::vector<std::string> heard;
+    auto listen = [&](const std::string& name) {
+        return [&heard, name](bool ok) { heard.push_back(name + (ok ? " true" : " false")); };
+    };
+    auto listenRequest = [&](const std::string& name) {
+        return [&heard, name](int code, const std::vector<std::string>& ids) {
+            heard.push_back(name + " " + std::to_string(code) + " " + std::to_string(ids.size()));
+        };
+    };
+    f->Init();
+    f->OnAppEvent("level_5");
+    EXPECT_FALSE(f->IsLoggedIn());
+    EXPECT_EQ(f->GetMeUserId(), "");  // null there
+    EXPECT_EQ(f->GetMePictureURL(64), "");
+    f->LogIn(listen("login"));
+    f->FetchMeDetails(listen("me"));
+    f->FetchFriendsDetails(listen("friends"));
+    f->FetchPendingGameRequests(listen("pending"));
+    f->GameRequest("T", "M", "u", true, listenRequest("request"));
+    f->GameRequestActionSend("T", "M", "o", false, listenRequest("send"));
+    f->GameRequestActionSend("T", "M", "o", std::string("u"), listenRequest("sendTo"));
+    f->GameRequestActionAskFor("T", "M", "o", false, listenRequest("askFor"));
+    f->GameRequestDeletePending("r1", [&](bool ok, const std::string& id) {
+        heard.push_back(std::string("delete ") + (ok ? "true " : "false ") + id);
+    });
+    EXPECT_EQ(heard, (std::vector<std::string>{"login false", "me false", "friends false",
+                                               "pending false", "request 1 0", "send 1 0",
+                                               "sendTo 1 0", "askFor 1 0", "delete false r1"}));
+    // Reports that come all the same find the details unreadable (the count throws there).
+    heard.clear();
+    f->FetchFriendsDetails(listen("friends"));
+    heard.clear();
+    f->NativeOnFetchFriendsDetails(true);
+    f->NativeOnFetchMeDetails(true);
+    EXPECT_EQ(f->GetFriendsCount(), 0);
+    EXPECT_EQ(f->GetMeDetails(), nullptr);
+    EXPECT_TRUE(heard.empty());
+    bool loggedOut = false;
+    f->LogOut([&] { loggedOut = true; });
+    EXPECT_TRUE(loggedOut);
+    EXPECT_FALSE(eng::JniHelper::getEnv()->ExceptionCheck());
 }
 
 // The ad networks of the Java side without their methods: Amazon starts nothing, Tappx

@@ -64,8 +64,8 @@ inline std::vector<std::string> KitCalls(const std::string& prefix = "") {
     return calls;
 }
 
-// The game manager of the tests, writing down each ad event it gets (and the thread it came
-// on) before it does what the framework does with it.
+// The game manager of the tests, writing down each ad event and native share result it gets
+// (and the thread it came on) before it does what the framework does with it.
 class RecordingManager : public fwtest::TestGameManager {
   public:
     void OnBannerAdLoaded() override {
@@ -111,6 +111,11 @@ class RecordingManager : public fwtest::TestGameManager {
     void OnVideoAdVideoCompleted(bool notRewarded) override {
         Note(std::string("OnVideoAdVideoCompleted(") + (notRewarded ? "true" : "false") + ")");
         GameManagerBase::OnVideoAdVideoCompleted(notRewarded);
+    }
+
+    void OnNativeFacebookShareResult(bool success, std::string text) override {
+        Note(std::string("OnNativeFacebookShareResult(") + (success ? "true" : "false") + ", " +
+             text + ")");
     }
 
     std::vector<std::string> events;

@@ -87,6 +87,35 @@ public final class FacebookManager {
                 + object + ", " + frictionless + ")");
     }
 
+    // Reports as the app's bridge makes them, through the native entry "nativeOn" + `entry`;
+    // `flag`, `n` and the strings `a` to `d` are its arguments, in order, as it takes them.
+    public static void report(String entry, boolean flag, int n, String a, String b, String c,
+                              String d) {
+        switch (entry) {
+            case "Login": nativeOnLogin(flag); break;
+            case "FetchMeDetails": nativeOnFetchMeDetails(flag); break;
+            case "FetchFriendsDetails": nativeOnFetchFriendsDetails(flag); break;
+            case "GameRequestResult": nativeOnGameRequestResult(n, a); break;
+            case "ShareResult": nativeOnShareResult(flag, a); break;
+            case "FetchPendingGameRequests": nativeOnFetchPendingGameRequests(flag); break;
+            case "FetchPendingGameRequest": nativeOnFetchPendingGameRequest(a, b, c, d); break;
+            case "DeletePendingGameRequest": nativeOnDeletePendingGameRequest(flag, a); break;
+            default: throw new IllegalArgumentException("no entry " + entry);
+        }
+    }
+
+    // The same report from a thread of the bridge's own (as its UI thread would), waited for.
+    public static void reportFromThread(String entry, boolean flag, int n, String a, String b,
+                                        String c, String d) {
+        Thread thread = new Thread(() -> report(entry, flag, n, a, b, c, d));
+        thread.start();
+        try {
+            thread.join();
+        } catch (InterruptedException e) {
+            throw new IllegalStateException(e);
+        }
+    }
+
     // The native side's entries; a test binds them with RegisterNatives.
     public static native void nativeOnLogin(boolean success);
     public static native void nativeOnFetchMeDetails(boolean success);
