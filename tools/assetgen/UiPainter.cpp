@@ -208,8 +208,9 @@ void poster(Paint& p) {
                             kShadow);
         y += w * 0.16f;
     }
-    p.text.drawCentered(p.canvas, "FREE GAME", w / 2, h * 0.9f, static_cast<int>(w * 0.06f),
-                        rgb(0xffe040), w - 40, 2, kShadow);
+    // In the bottom-left quarter: the overlay puts its play-now badge over the bottom right.
+    p.text.drawCentered(p.canvas, "FREE GAME", w * 0.25f, h * 0.9f, static_cast<int>(w * 0.06f),
+                        rgb(0xffe040), w * 0.45f, 2, kShadow);
 }
 
 }  // namespace
