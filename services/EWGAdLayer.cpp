@@ -13,6 +13,11 @@
 
 bool EWGAdLayer::init() {
     if (!GameLayer::init()) return false;
+    // A store without games to advertise gets no layer: the game manager then shows and
+    // hides nothing, as when the cross-promotion is switched off.
+    candidateGameIds =
+        EWGAdGames::CandidatesFor(CurrentStoreKind(), AppConfig::Instance()->getGameID());
+    if (candidateGameIds.empty()) return false;
     const eng::Size window = eng::Director::getInstance().getWinSize();
     setContentSize(window);
     setAnchorPoint(eng::Vec2(0.0f, 0.0f));
@@ -44,8 +49,6 @@ bool EWGAdLayer::init() {
 
     currentGameId = -1;
     inputLockTime = 0.0f;
-    candidateGameIds =
-        EWGAdGames::CandidatesFor(CurrentStoreKind(), AppConfig::Instance()->getGameID());
     const EWGAdGames::Order order = EWGAdGames::LoadOrder(candidateGameIds);
     shuffledGameIds = order.gameIds;
     nextIndex = order.next;
@@ -65,7 +68,8 @@ void EWGAdLayer::OnShow() {
 
     const int count = static_cast<int>(shuffledGameIds.size());
     if (count == 0) {
-        // Nothing to advertise in this store: closed as if the player had closed it.
+        // Nothing to show (only when the order was emptied from outside): closed as if the
+        // player had closed it.
         GameManagerBase* manager = GameManagerBase::Instance();
         if (manager && manager->crossPromotionLayer == this) {
             manager->HideEWGAd();

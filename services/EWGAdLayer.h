@@ -13,6 +13,7 @@ class Sprite;
 // page in the current store; touching the close button asks the game manager to hide the
 // layer. Each showing presents the next game of a shuffled order kept in the key-value
 // store, so every candidate shows once before any repeats. While shown it takes every touch.
+// A store without games to advertise (an unknown one) gets no layer: create() gives null.
 class EWGAdLayer : public GameLayer {
   public:
     // Seconds after OnShow during which touches are swallowed without effect.
@@ -27,8 +28,8 @@ class EWGAdLayer : public GameLayer {
     bool init() override;
     // Lowers the input lock by dt (seconds).
     void update(float dt) override;
-    // Takes the next game of the order and shows its picture. Without any game to show, the
-    // layer hides again at once.
+    // Takes the next game of the order and shows its picture. With an empty order the layer
+    // hides again at once.
     void OnShow() override;
     void OnHide() override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

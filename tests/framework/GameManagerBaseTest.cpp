@@ -136,6 +136,7 @@ TEST_F(GameManagerBaseTest, PreInitMakesTheCrossPromotionLayerAndStartsTheSocial
 
     AppConfig::Instance()->setEnableEWGAds(true);
     AppConfig::Instance()->setEnableFacebook(true);
+    manager_->androidPlatform = 1;  // a store with games to advertise
     manager_->PreInit();
     ASSERT_NE(manager_->crossPromotionLayer, nullptr);
     EXPECT_EQ(FacebookManager::Instance()->GetInitCount(), 1);

@@ -96,6 +96,7 @@ class EWGAdTest : public fwtest::ThreeScenesTest {
         AppStoreLinks::SetOpener(nullptr);
     }
     void TearDown() override {
+        eng::JniHelper::callStaticVoidMethod("eng/test/Recorder", "clearAnswers", "()V");
         eng::Application::waitForUrlOpeners();
         eng::Application::setUrlOpener("");
         ThreeScenesTest::TearDown();
@@ -285,15 +286,27 @@ TEST_F(EWGAdTest, AOneGameOrderShowsItAndNeverMoves) {
     EXPECT_EQ(layer->nextIndex, 0);
 }
 
-// A store without games to advertise (the package name cannot be read here): the layer is
-// made, and a showing closes it again at once, as a close by the player would.
-TEST_F(EWGAdTest, WithoutGamesAShowingClosesAtOnce) {
+// A store without games to advertise (the package name cannot be read here) gets no layer,
+// so showings do nothing and no close is heard. An order emptied from outside closes the
+// layer again at once, as a close by the player would.
+TEST_F(EWGAdTest, WithoutGamesNothingShows) {
     eng::JniHelper::callStaticVoidMethod("eng/test/Recorder", "setNullAnswer",
                                          "(Ljava/lang/String;)V", "Utilities.getAppPackageName");
+    EXPECT_EQ(EWGAdLayer::create(), nullptr);
+    manager_->PreInit();
+    EXPECT_EQ(manager_->crossPromotionLayer, nullptr);
+    EXPECT_FALSE(Store()->hasKey("EWGAdCount"));
+    manager_->RunSceneWithId(1, -1);
+    Step();
+    log_.clear();
+    mainMenu_->ShowEWGAd(31);
+    EXPECT_EQ(log_, std::vector<std::string>{});
+    EXPECT_FALSE(mainMenu_->crossPromotionClosed);
+
+    eng::JniHelper::callStaticVoidMethod("eng/test/Recorder", "clearAnswers", "()V");
     EWGAdLayer* layer = Layer();
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->candidateGameIds.empty());
-    EXPECT_TRUE(layer->shuffledGameIds.empty());
+    layer->shuffledGameIds.clear();
     mainMenu_->ShowEWGAd(31);
     EXPECT_EQ(layer->getParent(), nullptr);
     EXPECT_FALSE(layer->isVisible());

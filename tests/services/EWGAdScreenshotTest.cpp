@@ -7,6 +7,7 @@
 
 #include "platform/gl/Capture.h"
 #include "platform/gl/Image.h"
+#include "platform/jni/JniHelper.h"
 #include "services/EWGAdGames.h"
 #include "services/EWGAdLayer.h"
 #include "tests/menu/MenuTestSupport.h"
@@ -95,7 +96,11 @@ class EWGAdScreenshotTest : public menutest::MenuTest,
 
 TEST_P(EWGAdScreenshotTest, TheMenuShowsAnotherGameOverItself) {
     frame_ = GetParam();
-    beforeInit_ = [] { AppConfig::Instance()->setEnableEWGAds(true); };
+    beforeInit_ = [] {
+        // The utilities double answers as it does by default: a Google Play package name.
+        eng::JniHelper::callStaticVoidMethod("eng/test/Recorder", "clearAnswers", "()V");
+        AppConfig::Instance()->setEnableEWGAds(true);
+    };
     Launch(eng::Application::Platform::OS_ANDROID, static_cast<float>(frame_.width),
            static_cast<float>(frame_.height));
     if (IsSkipped() || HasFatalFailure()) return;
