@@ -82,6 +82,9 @@ void EWGAdLayer::OnShow() {
     if (count == 1) {
         currentGameId = shuffledGameIds[0];
     } else {
+        // The order and its position are kept apart: a position the order no longer holds
+        // starts it over.
+        if (nextIndex < 0 || nextIndex >= count) nextIndex = 0;
         currentGameId = shuffledGameIds[static_cast<std::size_t>(nextIndex)];
         nextIndex = (nextIndex + 1) % count;
         EWGAdGames::StoreNext(nextIndex);

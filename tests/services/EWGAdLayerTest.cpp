@@ -284,6 +284,16 @@ TEST_F(EWGAdTest, AOneGameOrderShowsItAndNeverMoves) {
     }
     EXPECT_FALSE(Store()->hasKey("EWGAdNext"));
     EXPECT_EQ(layer->nextIndex, 0);
+
+    // A position past a shortened order (or below it) starts the order over.
+    for (int next : {2, 9, -1}) {
+        SCOPED_TRACE(next);
+        layer->shuffledGameIds = {6, 8};
+        layer->nextIndex = next;
+        EXPECT_EQ(Show(), 6);
+        EXPECT_EQ(layer->nextIndex, 1);
+        manager_->HideEWGAd();
+    }
 }
 
 // A store without games to advertise (the package name cannot be read here) gets no layer,
