@@ -193,6 +193,20 @@ TEST_F(PlayAdsTest, TheResultsTapForcesAnInterstitialWhenOneIsReady) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{}));
     Step(2);
     EXPECT_TRUE(InMenu());
+
+    // Interstitials switched off: one ready is not shown either, and the tap leaves at once.
+    EnterGameScene();
+    play_->NewGame();
+    play_->storySkipRequested = true;
+    ASSERT_GT(StepUntil([&] { return play_->playState == PlayLayer::kStatePlaying; }, 2000), 0);
+    ToResults();
+    if (HasFatalFailure()) return;
+    AppConfig::Instance()->setEnableInterstitialAds(false);
+    kit::AdMob::setAvailable("InterstitialAd", true);
+    Tap({384.0f, 600.0f});
+    EXPECT_EQ(Shown(), (std::vector<std::string>{}));
+    Step(2);
+    EXPECT_TRUE(InMenu());
 }
 
 TEST_F(PlayAdsTest, ARewardedVideoEarnsOneLifeOncePerGame) {

@@ -171,6 +171,25 @@ TEST_F(ShareTest, CapturesAreShrunkToAThousandPixelsHigh) {
     }
 }
 
+// Once the game's life has been earned, a share brings the earn-life button back no more; the
+// share button is not shown again in any case.
+TEST_F(ShareTest, AfterAnEarnedLifeTheButtonStaysHidden) {
+    StartResults();
+    if (HasFatalFailure() || IsSkipped()) return;
+    struct Case {
+        bool used, earnLifeBack;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        manager_->setEarnLifeAlreadyUsed(c.used);
+        play_->SocialShare();
+        StepFast();
+        ASSERT_NE(play_->shareLogo, nullptr);
+        play_->OnScreenCaptured(false, "");
+        EXPECT_EQ(play_->earnLifeButton->isVisible(), c.earnLifeBack) << c.used;
+        EXPECT_FALSE(play_->shareButton->isVisible()) << c.used;
+    }
+}
+
 // A capture that failed, or whose picture cannot be read back, shares nothing; the logo, the
 // earn-life button and the banner come back as after a share.
 TEST_F(ShareTest, AFailedCaptureSharesNothingAndRestoresTheScreen) {
