@@ -3,7 +3,7 @@
 
 #include "framework/GameManagerBase.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/files/FileUtils.h"
+#include "platform/audio/AudioPathCache.h"
 #include "platform/storage/UserDefault.h"
 
 namespace {
@@ -11,19 +11,27 @@ namespace {
 // Engine effect ids are unsigned; ours are ints with -1 for none.
 bool IsEffectId(int id) { return id >= 0 && id != GameManagerBase::kMusicAudioId; }
 
-std::string ResolveAudioPath(const std::string& name, const std::string& extension) {
-    std::string file = name;
-    if (file.find('.') == std::string::npos) file += extension;
-    std::string path = eng::FileUtils::getInstance()->fullPathForFilename(file);
-    // A file that is not found is the audio engine's concern: hand it the name.
-    return path.empty() ? file : path;
+// The file to hand the audio engine for `name`: its full path, found again without
+// allocating once it has been found; or, when the search paths do not find it, the file name
+// in `missing` (the engine reports it).
+const std::string& ResolveAudioPath(std::string_view name, const std::string& extension,
+                                    bool isMusic, std::string& missing) {
+    // One cache for each kind, as their extensions may differ.
+    static eng::AudioPathCache sounds;
+    static eng::AudioPathCache music;
+    if (const std::string* path = (isMusic ? music : sounds).find(name, extension)) return *path;
+    missing.assign(name);
+    if (missing.find('.') == std::string::npos) missing += extension;
+    return missing;
 }
 
 }  // namespace
 
-int GameManagerBase::PlayAudio(const std::string& name, bool loop, float volume, bool isMusic) {
+int GameManagerBase::PlayAudio(std::string_view name, bool loop, float volume, bool isMusic) {
     if (isMusic ? !musicOn : !soundsOn) return kInvalidAudioId;
-    const std::string path = ResolveAudioPath(name, isMusic ? musicExtension : soundExtension);
+    std::string missing;
+    const std::string& path =
+        ResolveAudioPath(name, isMusic ? musicExtension : soundExtension, isMusic, missing);
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     if (isMusic) {
         audio->playBackgroundMusic(path, loop);
@@ -82,8 +90,9 @@ void GameManagerBase::StopAllAudio() {
 
 void GameManagerBase::PreloadAudio(const std::string& name, bool isMusic) {
     // The effect preloader serves both kinds.
+    std::string missing;
     eng::AudioEngine::getInstance()->preloadEffect(
-        ResolveAudioPath(name, isMusic ? musicExtension : soundExtension));
+        ResolveAudioPath(name, isMusic ? musicExtension : soundExtension, isMusic, missing));
 }
 
 void GameManagerBase::EndAudio() { eng::AudioEngine::getInstance()->end(); }

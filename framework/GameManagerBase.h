@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "framework/List.h"
 #include "framework/LocalizationManager.h"
@@ -161,8 +162,9 @@ class GameManagerBase {
     void EnableLayerDrawScissor(bool enable);
 
     // ---- Audio by file name. Ids: kMusicAudioId for the music, engine ids for effects,
-    // kInvalidAudioId when nothing plays.
-    int PlayAudio(const std::string& name, bool loop, float volume, bool isMusic);
+    // kInvalidAudioId when nothing plays. A name played before is found again without
+    // allocating.
+    int PlayAudio(std::string_view name, bool loop, float volume, bool isMusic);
     // Plays base + n + suffix for a random n in 1..count, as a one-shot effect.
     int PlayRandomAudio(const std::string& base, int count, const std::string& suffix);
     void PauseAudio(int id);

@@ -39,14 +39,6 @@ void silenceAlsaErrors() {
         set(&ignoreAlsaError);
 }
 
-// The full path of a sound or music file; a name the search paths do not find is reported
-// (the game plays on without it) and gives "".
-std::string locate(const std::string& path) {
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    if (full.empty() && !path.empty()) LoadProblems::report(path, LoadProblems::notFound(path));
-    return full;
-}
-
 }  // namespace
 
 AudioEngine* AudioEngine::getInstance() {
@@ -58,6 +50,7 @@ void AudioEngine::open() {
     if (opened_) return;
     opened_ = true;
     device_ = false;
+    effects_.reserve(kFirstChannels);  // kept by end(): the next opening reuses it
     if (forceSilent_) return;
     silenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -108,11 +101,22 @@ bool AudioEngine::hasDevice() {
     return device_;
 }
 
-void AudioEngine::record(const char* name, const std::string& path, unsigned id, bool flag,
+const std::string& AudioEngine::locate(const std::string& path) {
+    if (const std::string* full = paths_.find(path)) return *full;
+    if (!path.empty()) LoadProblems::report(path, LoadProblems::notFound(path));
+    static const std::string none;
+    return none;
+}
+
+void AudioEngine::record(const char* name, std::string_view path, unsigned id, bool flag,
                          float value, bool found, float pitch, float pan) {
     Call call;
-    call.name = name;
-    call.path = path;
+    call.name = CallText(name);
+    if (!path.empty()) {
+        auto it = callPaths_.find(path);
+        if (it == callPaths_.end()) it = callPaths_.emplace(path).first;
+        call.path = CallText(it->c_str(), it->size());
+    }
     call.id = id;
     call.flag = flag;
     call.value = value;
@@ -123,7 +127,8 @@ void AudioEngine::record(const char* name, const std::string& path, unsigned id,
     call.directorPaused = Director::getInstance().isPaused();
     // Bounded, so that a long run does not grow it for ever: the older half goes.
     if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
-    calls_.push_back(std::move(call));
+    calls_.reserve(kMaxCalls);
+    calls_.push_back(call);
 }
 
 Mix_Chunk* AudioEngine::chunkFor(const std::string& fullPath) {
@@ -159,14 +164,14 @@ Mix_Music* AudioEngine::musicFor(const std::string& fullPath) {
 
 void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     open();
-    std::string full = locate(path);
+    const std::string& full = locate(path);
     record("preloadBackgroundMusic", path, 0, false, 0.0f, !full.empty());
     musicFor(full);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
     open();
-    std::string full = locate(path);
+    const std::string& full = locate(path);
     record("playBackgroundMusic", path, 0, loop, musicVolume_, !full.empty());
     musicStarted_ = true;
     musicPaused_ = false;
@@ -239,12 +244,13 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
 unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch, float pan,
                                  float gain) {
     open();
-    std::string full = locate(path);
+    const std::string& full = locate(path);
     unsigned id = nextId_++;
     if (nextId_ == 9999999) ++nextId_;  // the game's own id for the music
     record("playEffect", path, id, loop, gain, !full.empty(), pitch, pan);
 
     Effect effect;
+    effect.id = id;
     effect.loop = loop;
     effect.gain = std::clamp(gain, 0.0f, 1.0f);
     if (device_) {
@@ -263,7 +269,7 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
             channelOwner_.resize(static_cast<std::size_t>(channel) + 1, 0);
         }
         // The channel's previous effect has ended.
-        if (unsigned previous = channelOwner_[channel]) effects_.erase(previous);
+        if (unsigned previous = channelOwner_[channel]) forget(previous);
         channelOwner_[channel] = id;
         Mix_Volume(channel, mixVolume(gain * effectsVolume_));
         float p = std::clamp(pan, -1.0f, 1.0f);
@@ -273,43 +279,55 @@ unsigned AudioEngine::playEffect(const std::string& path, bool loop, float pitch
     } else if (!loop) {
         return id;  // without a device a single play has no length: it is over at once
     }
-    effects_[id] = effect;
+    effects_.push_back(effect);
     return id;
 }
 
-bool AudioEngine::channelOwned(unsigned id, const Effect& e) const {
+bool AudioEngine::channelOwned(const Effect& e) const {
     return e.channel >= 0 && static_cast<std::size_t>(e.channel) < channelOwner_.size() &&
-           channelOwner_[e.channel] == id;
+           channelOwner_[e.channel] == e.id;
 }
 
-void AudioEngine::forget(unsigned id) { effects_.erase(id); }
+AudioEngine::Effect* AudioEngine::findEffect(unsigned id) {
+    for (Effect& e : effects_) {
+        if (e.id == id) return &e;
+    }
+    return nullptr;
+}
+
+void AudioEngine::forget(unsigned id) {
+    if (Effect* e = findEffect(id)) {
+        *e = effects_.back();
+        effects_.pop_back();
+    }
+}
 
 void AudioEngine::pauseEffect(unsigned id) {
     open();
     record("pauseEffect", "", id, false, 0.0f);
-    auto it = effects_.find(id);
-    if (it == effects_.end()) return;
-    it->second.paused = true;
-    if (device_ && channelOwned(id, it->second)) Mix_Pause(it->second.channel);
+    Effect* e = findEffect(id);
+    if (!e) return;
+    e->paused = true;
+    if (device_ && channelOwned(*e)) Mix_Pause(e->channel);
 }
 
 void AudioEngine::resumeEffect(unsigned id) {
     open();
     record("resumeEffect", "", id, false, 0.0f);
-    auto it = effects_.find(id);
-    if (it == effects_.end()) return;
-    it->second.paused = false;
-    if (device_ && channelOwned(id, it->second)) Mix_Resume(it->second.channel);
+    Effect* e = findEffect(id);
+    if (!e) return;
+    e->paused = false;
+    if (device_ && channelOwned(*e)) Mix_Resume(e->channel);
 }
 
 void AudioEngine::stopEffect(unsigned id) {
     open();
     record("stopEffect", "", id, false, 0.0f);
-    auto it = effects_.find(id);
-    if (it == effects_.end()) return;
-    if (device_ && channelOwned(id, it->second)) {
-        Mix_HaltChannel(it->second.channel);
-        channelOwner_[it->second.channel] = 0;
+    Effect* e = findEffect(id);
+    if (!e) return;
+    if (device_ && channelOwned(*e)) {
+        Mix_HaltChannel(e->channel);
+        channelOwner_[e->channel] = 0;
     }
     forget(id);
 }
@@ -317,18 +335,18 @@ void AudioEngine::stopEffect(unsigned id) {
 void AudioEngine::pauseAllEffects() {
     open();
     record("pauseAllEffects", "", 0, false, 0.0f);
-    for (auto& [id, e] : effects_) {
+    for (Effect& e : effects_) {
         e.paused = true;
-        if (device_ && channelOwned(id, e)) Mix_Pause(e.channel);
+        if (device_ && channelOwned(e)) Mix_Pause(e.channel);
     }
 }
 
 void AudioEngine::resumeAllEffects() {
     open();
     record("resumeAllEffects", "", 0, false, 0.0f);
-    for (auto& [id, e] : effects_) {
+    for (Effect& e : effects_) {
         e.paused = false;
-        if (device_ && channelOwned(id, e)) Mix_Resume(e.channel);
+        if (device_ && channelOwned(e)) Mix_Resume(e.channel);
     }
 }
 
@@ -345,14 +363,14 @@ void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
     record("setEffectsVolume", "", 0, false, effectsVolume_);
     if (!device_) return;
-    for (auto& [id, e] : effects_) {
-        if (channelOwned(id, e)) Mix_Volume(e.channel, mixVolume(e.gain * effectsVolume_));
+    for (const Effect& e : effects_) {
+        if (channelOwned(e)) Mix_Volume(e.channel, mixVolume(e.gain * effectsVolume_));
     }
 }
 
 void AudioEngine::preloadEffect(const std::string& path) {
     open();
-    std::string full = locate(path);
+    const std::string& full = locate(path);
     record("preloadEffect", path, 0, false, 0.0f, !full.empty());
     chunkFor(full);
 }
@@ -377,12 +395,11 @@ void AudioEngine::unloadEffect(const std::string& path) {
 
 bool AudioEngine::isEffectActive(unsigned id) {
     open();
-    auto it = effects_.find(id);
-    if (it == effects_.end()) return false;
+    const Effect* e = findEffect(id);
+    if (!e) return false;
     if (!device_) return true;
-    const Effect& e = it->second;
-    if (!channelOwned(id, e) || !Mix_Playing(e.channel)) {
-        effects_.erase(it);
+    if (!channelOwned(*e) || !Mix_Playing(e->channel)) {
+        forget(id);
         return false;
     }
     return true;

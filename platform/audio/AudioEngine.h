@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/audio/AudioPathCache.h"
+#include "platform/audio/CallText.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -12,13 +18,15 @@ namespace eng {
 // One background-music channel and any number of sound effects, each effect named by
 // the id playEffect returns. Paths resolve through FileUtils. The mixer opens on first
 // use; when no audio device opens (or silent mode is forced) every call still works and
-// hands out ids, but nothing is heard. Main thread only.
+// hands out ids, but nothing is heard. Once a sound has been played, playing, looping,
+// pausing and stopping it again allocate nothing (the steady-state frame). Main thread only.
 class AudioEngine {
   public:
-    // One recorded call, for tests.
+    // One recorded call, for tests. Recording copies no characters: the texts are views of
+    // strings the engine keeps for the whole run.
     struct Call {
-        std::string name;    // "playEffect", "stopBackgroundMusic", ...
-        std::string path;    // as given (empty for calls without one)
+        CallText name;       // "playEffect", "stopBackgroundMusic", ...
+        CallText path;       // as given (empty for calls without one)
         unsigned id = 0;     // effect id given or returned
         bool flag = false;   // loop, or releaseData for stopBackgroundMusic
         float value = 0.0f;  // volume or gain
@@ -70,12 +78,14 @@ class AudioEngine {
     // True when sound really goes to a device. Opens the mixer if needed.
     bool hasDevice();
 
-    // The last calls, oldest first (at most a few thousand are kept).
+    // The last calls, oldest first (at most a few thousand are kept, in storage reserved
+    // once).
     const std::vector<Call>& getCallLog() const { return calls_; }
     void clearCallLog() { calls_.clear(); }
 
   private:
     struct Effect {
+        unsigned id = 0;
         int channel = -1;  // mixer channel; -1 in silent mode or when it could not play
         bool paused = false;
         bool loop = false;
@@ -84,11 +94,15 @@ class AudioEngine {
 
     AudioEngine() = default;
     void open();
-    void record(const char* name, const std::string& path, unsigned id, bool flag, float value,
+    void record(const char* name, std::string_view path, unsigned id, bool flag, float value,
                 bool found = false, float pitch = 1.0f, float pan = 0.0f);
+    // The full path of a sound or music file; a name the search paths do not find is
+    // reported (the game plays on without it) and gives "".
+    const std::string& locate(const std::string& path);
     Mix_Chunk* chunkFor(const std::string& fullPath);
     Mix_Music* musicFor(const std::string& fullPath);
-    bool channelOwned(unsigned id, const Effect& e) const;
+    bool channelOwned(const Effect& e) const;
+    Effect* findEffect(unsigned id);
     void forget(unsigned id);
 
     bool opened_ = false;
@@ -103,10 +117,15 @@ class AudioEngine {
     std::string musicPath_;
     Mix_Music* music_ = nullptr;
 
-    std::map<std::string, Mix_Chunk*> chunks_;
-    std::map<unsigned, Effect> effects_;  // effects not known to have ended
+    AudioPathCache paths_;
+    std::map<std::string, Mix_Chunk*> chunks_;  // by full path
+    // Effects not known to have ended, in no order; the storage is kept for the next ones.
+    std::vector<Effect> effects_;
     std::vector<unsigned> channelOwner_;  // the id last started on each channel
     std::vector<Call> calls_;
+    // Every path a call was recorded with, kept for the whole run: copies of the log hold
+    // views of them.
+    std::set<std::string, std::less<>> callPaths_;
 };
 
 }  // namespace eng

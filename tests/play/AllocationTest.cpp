@@ -119,9 +119,9 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
     play_->storySkipRequested = true;
     ASSERT_GT(StepUntil([&] { return play_->playState == PlayLayer::kStatePlaying; }, 2000), 0);
     play_->levelDirectorOff = true;  // the field is the test's alone
-    // The platform's audio engine allocates for every sound it starts (its call log, the
-    // effect's entry, the path lookup); what is measured is the game's own frame.
-    manager_->SetSoundsOn(false);
+    // Sounds on: the ship's shots start an effect about 4 times a second, and once a sound
+    // has been played the audio engine allocates nothing to play it again.
+    manager_->SetSoundsOn(true);
     play_->numLives = 5;
 
     int frame = 0;
@@ -143,13 +143,18 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
                Count(play_->liveFXWrappers);
     ASSERT_GT(live, 30) << "the field is not busy";
 
+    eng::AudioEngine::getInstance()->clearCallLog();
     g_allocations = 0;
     g_counting = true;
     Run(600, frame);
     g_counting = false;
     const long allocations = g_allocations;
-    std::printf("allocations over 600 warm frames: %ld (pooled objects %d, %d live at the end)\n",
-                allocations, play_->pooledObjectsCreated, live);
+    const int sounds = Sounds("");
+    std::printf(
+        "allocations over 600 warm frames: %ld (pooled objects %d, %d live at the end, %d "
+        "sounds started)\n",
+        allocations, play_->pooledObjectsCreated, live, sounds);
+    EXPECT_GT(sounds, 30) << "the shots are not heard";
     EXPECT_EQ(play_->pooledObjectsCreated, created) << "the pools grew after warm-up";
     EXPECT_EQ(allocations, 0);
 }
