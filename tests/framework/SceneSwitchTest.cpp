@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 #include "platform/sprites/Sprite.h"
@@ -268,6 +269,33 @@ TEST_F(AudioTest, EffectsGetTheSoundExtensionAndTheFullPath) {
     // A dotted name is used unchanged (and an unknown file is the engine's concern).
     manager_->PlayAudio("theme.ogg", false, 1.0f, false);
     EXPECT_EQ(Last().path, "theme.ogg");
+}
+
+// Names are found again without searching once found, yet what plays follows the files on
+// disk and the search paths.
+TEST_F(AudioTest, ANameFoundBeforeFollowsTheFilesAndTheSearchPaths) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->addSearchPath(dir_.file("b"));
+    manager_->PlayAudio("shot", false, 1.0f, false);
+    EXPECT_EQ(Last().path, "shot.wav");  // not there yet
+    const std::string inB = dir_.write("b/shot.wav", "RIFF");
+    manager_->PlayAudio("shot", false, 1.0f, false);
+    EXPECT_EQ(Last().path, inB);  // written since
+    const std::string inA = dir_.write("a/shot.wav", "RIFF");
+    files->addSearchPath(dir_.file("a"), true);
+    manager_->PlayAudio("shot", false, 1.0f, false);
+    EXPECT_EQ(Last().path, inA);  // a search path put ahead
+    std::remove(inA.c_str());
+    manager_->PlayAudio("shot", false, 1.0f, false);
+    EXPECT_EQ(Last().path, inB);  // its file gone
+    manager_->soundExtension = ".ogg";
+    manager_->PlayAudio("shot", false, 1.0f, false);
+    EXPECT_EQ(Last().path, "shot.ogg");  // another extension
+    manager_->soundExtension = ".wav";
+    std::remove(inB.c_str());
+    manager_->PlayAudio("shot", false, 1.0f, false);
+    EXPECT_EQ(Last().path, "shot.wav");
+    EXPECT_FALSE(Last().found);
 }
 
 TEST_F(AudioTest, MusicGetsItsExtensionVolumeAndTheFixedId) {
