@@ -17,6 +17,16 @@ bool isRegularFile(const std::string& path) {
 
 }  // namespace
 
+// The kept path is still there and none of the names searched before it has appeared. Only
+// stats: no strings are built.
+bool AudioPathCache::stillFound(const Entry& entry) {
+    if (!isRegularFile(entry.fullPath)) return false;
+    for (const std::string& path : entry.passed) {
+        if (isRegularFile(path)) return false;
+    }
+    return true;
+}
+
 const std::string* AudioPathCache::find(std::string_view name, std::string_view extension) {
     FileUtils* files = FileUtils::getInstance();
     if (files->getDefaultResourceRootPath() != root_ || files->getSearchPaths() != searchPaths_) {
@@ -27,17 +37,19 @@ const std::string* AudioPathCache::find(std::string_view name, std::string_view 
     auto it = entries_.find(name);
     if (it != entries_.end()) {
         const Entry& entry = it->second;
-        if (entry.extension == extension && isRegularFile(entry.fullPath)) return &entry.fullPath;
+        if (entry.extension == extension && stillFound(entry)) return &entry.fullPath;
         entries_.erase(it);
     }
 
     std::string file(name);
     if (file.find('.') == std::string::npos) file.append(extension);
-    std::string full = files->fullPathForFilename(file);
+    std::vector<std::string> passed;
+    std::string full = files->fullPathForFilename(file, passed);
     if (full.empty()) return nullptr;
     Entry& entry = entries_[std::string(name)];
     entry.extension = std::string(extension);
     entry.fullPath = std::move(full);
+    entry.passed = std::move(passed);
     return &entry.fullPath;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace eng {
 
@@ -100,14 +101,27 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
+    std::vector<std::string> passed;
+    return fullPathForFilename(filename, passed);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename,
+                                           std::vector<std::string>& passed) const {
+    passed.clear();
     if (filename.empty()) return "";
-    if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : "";
+    if (isAbsolutePath(filename)) {
+        if (isRegularFile(filename)) return filename;
+        passed.push_back(filename);
+        return "";
+    }
     for (const std::string& dir : fullSearchPaths_) {
         std::string candidate = dir + filename;
         if (isRegularFile(candidate)) return candidate;
+        passed.push_back(std::move(candidate));
     }
     std::string inRoot = resourceRoot_ + filename;
     if (isRegularFile(inRoot)) return inRoot;
+    passed.push_back(std::move(inRoot));
     return "";
 }
 

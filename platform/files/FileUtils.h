@@ -29,6 +29,11 @@ class FileUtils {
     // Absolute names are returned as they are when the file exists. Relative ones are
     // tried in each search path, then in the root itself; "" when nothing matches.
     std::string fullPathForFilename(const std::string& filename) const;
+    // The same search; `passed` receives, in order, the full names tried before the one
+    // found (every one tried when nothing is found). While none of them appears and the
+    // found one stays, the search gives the same answer.
+    std::string fullPathForFilename(const std::string& filename,
+                                    std::vector<std::string>& passed) const;
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }

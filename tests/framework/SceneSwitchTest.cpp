@@ -271,30 +271,41 @@ TEST_F(AudioTest, EffectsGetTheSoundExtensionAndTheFullPath) {
     EXPECT_EQ(Last().path, "theme.ogg");
 }
 
-// Names are found again without searching once found, yet what plays follows the files on
-// disk and the search paths.
+// Names are found again without searching once found, yet what plays is always what a new
+// search would find: it follows files written and removed in any folder searched, the search
+// paths and the extension.
 TEST_F(AudioTest, ANameFoundBeforeFollowsTheFilesAndTheSearchPaths) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->addSearchPath(dir_.file("b"));
-    manager_->PlayAudio("shot", false, 1.0f, false);
-    EXPECT_EQ(Last().path, "shot.wav");  // not there yet
+    files->setDefaultResourceRootPath(dir_.path());
+    files->addSearchPath("a");
+    files->addSearchPath("b");
+    auto play = [&] {
+        manager_->PlayAudio("shot", false, 1.0f, false);
+        return std::string(Last().path);
+    };
+    EXPECT_EQ(play(), "shot.wav");  // not there yet
+    EXPECT_FALSE(Last().found);
+    const std::string inRoot = dir_.write("shot.wav", "RIFF");
+    EXPECT_EQ(play(), inRoot);  // written since
+    // Written in folders searched before the one it was found in.
     const std::string inB = dir_.write("b/shot.wav", "RIFF");
-    manager_->PlayAudio("shot", false, 1.0f, false);
-    EXPECT_EQ(Last().path, inB);  // written since
+    EXPECT_EQ(play(), inB);
     const std::string inA = dir_.write("a/shot.wav", "RIFF");
-    files->addSearchPath(dir_.file("a"), true);
-    manager_->PlayAudio("shot", false, 1.0f, false);
-    EXPECT_EQ(Last().path, inA);  // a search path put ahead
-    std::remove(inA.c_str());
-    manager_->PlayAudio("shot", false, 1.0f, false);
-    EXPECT_EQ(Last().path, inB);  // its file gone
+    EXPECT_EQ(play(), inA);
+    EXPECT_EQ(play(), inA);
+    const std::string inC = dir_.write("c/shot.wav", "RIFF");
+    files->addSearchPath("c", true);
+    EXPECT_EQ(play(), inC);  // a search path put ahead
+    std::remove(inC.c_str());
+    EXPECT_EQ(play(), inA);  // its file gone
     manager_->soundExtension = ".ogg";
-    manager_->PlayAudio("shot", false, 1.0f, false);
-    EXPECT_EQ(Last().path, "shot.ogg");  // another extension
+    EXPECT_EQ(play(), "shot.ogg");  // another extension
     manager_->soundExtension = ".wav";
+    std::remove(inA.c_str());
     std::remove(inB.c_str());
-    manager_->PlayAudio("shot", false, 1.0f, false);
-    EXPECT_EQ(Last().path, "shot.wav");
+    EXPECT_EQ(play(), inRoot);
+    std::remove(inRoot.c_str());
+    EXPECT_EQ(play(), "shot.wav");
     EXPECT_FALSE(Last().found);
 }
 
