@@ -15,17 +15,25 @@
 
 namespace benchalloc {
 inline std::atomic<long> g_allocs{0};
+// Called with the size of every allocation while set (to find where a step allocates); it
+// must not allocate itself.
+inline std::atomic<void (*)(std::size_t)> g_hook{nullptr};
 // Heap allocations since the program started.
 inline long Count() { return g_allocs.load(); }
+inline void SetHook(void (*hook)(std::size_t)) { g_hook.store(hook); }
+inline void Counted(std::size_t n) {
+    benchalloc::g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (auto hook = g_hook.load(std::memory_order_relaxed)) hook(n);
+}
 }  // namespace benchalloc
 
 void* operator new(std::size_t n) {
-    benchalloc::g_allocs.fetch_add(1, std::memory_order_relaxed);
+    benchalloc::Counted(n);
     if (void* p = std::malloc(n ? n : 1)) return p;
     std::abort();
 }
 void* operator new[](std::size_t n) {
-    benchalloc::g_allocs.fetch_add(1, std::memory_order_relaxed);
+    benchalloc::Counted(n);
     if (void* p = std::malloc(n ? n : 1)) return p;
     std::abort();
 }
