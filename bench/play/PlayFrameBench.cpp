@@ -5,13 +5,18 @@
 // every second. Every frame is the run loop's: the director's mainLoop (updates and drawing)
 // and the buffer swap, at a fixed step of 1/60 s from a seeded generator.
 //
-// Each level is played twice. The first run plays up to kSearchFrames frames and finds the
-// busiest stretch of kWindowFrames frames (most live enemies, bullets and effects) while the
-// level lasts; it also grows the pools and the renderer's buffers to that stretch. The second
-// run starts the level again from the same random draws, plays up to that stretch and
-// measures it. Counters per level: wall and main-thread CPU microseconds per frame, the worst
-// frame, heap allocations per frame, draw calls per frame, live objects, and the headroom
+// Each level is played three times. The first run, not drawn (updates only), plays up to
+// kSearchFrames frames and finds the busiest stretch of kWindowFrames frames (most live
+// enemies, bullets, effects and power-ups) while the level lasts. The second starts the level
+// again from the same random draws, steps undrawn to the stretch and plays it drawn and
+// recorded, so that the pools and the renderer's buffers hold what it needs; the third does
+// the same and measures the stretch. Counters per level: wall and main-thread CPU
+// microseconds per frame (and every thread's, the software rasterizer's with them), the worst
+// frame, heap allocations per frame, objects the pools had to make, draw calls per frame, the
+// make-up of the stretch's frame with the most draw calls, live objects, and the headroom
 // against the 16.7 ms of a frame at 60 fps. The headline (the worst level) is printed last.
+// PLAY_ALLOC_TRACE=n prints the stacks of the first n allocations of each measured stretch,
+// PLAY_DRAW_TRACE=1 the commands of each level's frame with the most draw calls.
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <stdlib.h>
@@ -21,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/CountingAllocator.h"
@@ -32,18 +38,20 @@
 #include "game/play/PlayLayer.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/AutoreleasePool.h"
 #include "platform/files/FileUtils.h"
 #include "platform/gl/GLView.h"
 #include "platform/renderer/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/UserDefault.h"
+#include "platform/thread/MainThreadQueue.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kBudgetMicros = 1e6 / 60.0;  // one frame at 60 fps
-constexpr int kSearchFrames = 60 * 45;        // the first run: 45 s of the level at most
+constexpr int kSearchFrames = 60 * 30;        // the first run: 30 s of the level at most
 constexpr int kWindowFrames = 60 * 8;         // the measured stretch: 8 s
 // The fourth invasion: the scripts' counts, speeds and fire rates have reached their caps.
 constexpr int kInvasions = 3;
@@ -80,6 +88,14 @@ struct Game {
 void RunFrame(const Game& g) {
     eng::Director::getInstance().mainLoop(kFrame);
     g.view->swapBuffers();
+}
+
+// One frame of everything but the drawing: queued calls, the scheduler (every update and
+// action), the autorelease pool. The game's state moves only there.
+void StepUndrawn() {
+    eng::MainThreadQueue::instance().runPending();
+    eng::Director::getInstance().getScheduler()->update(kFrame);
+    eng::AutoreleasePool::getInstance().clear();
 }
 
 Game& TheGame() {
@@ -197,7 +213,8 @@ void Drive(PlayLayer* p, int frame) {
 // Figures of one measured level, for the headline.
 struct Result {
     const char* name;
-    double micros;
+    double micros;     // wall
+    double cpuMicros;  // the main thread's
 };
 std::vector<Result> g_results;
 
@@ -222,6 +239,46 @@ void TraceAllocation(std::size_t size) {
     g_tracing = false;
 }
 
+// What the draw calls of the last frame drawn are made of, from the renderer's records.
+struct DrawBreakdown {
+    int drawCalls = 0;
+    int pairs = 0;   // texture and blend pairs: the least number of draw calls
+    int quads = 0;   // quad commands (particle systems), each drawn on its own
+    int custom = 0;  // commands that draw by themselves
+    // Draw calls if every run of textured commands with one texture, program and blend were
+    // merged, particle systems' quad commands too.
+    int merged = 0;
+};
+
+DrawBreakdown BreakDown(const eng::Renderer& renderer, bool trace) {
+    using Type = eng::RenderCommand::Type;
+    DrawBreakdown d;
+    d.drawCalls = static_cast<int>(renderer.getDrawnBatches());
+    std::vector<std::pair<GLuint, std::pair<GLenum, GLenum>>> pairs;
+    const eng::RenderRecord* previous = nullptr;
+    for (const eng::RenderRecord& r : renderer.getRecords()) {
+        if (r.type == Type::Batch || r.type == Type::Quad) {
+            pairs.push_back({r.textureName, {r.blend.src, r.blend.dst}});
+            if (!previous || previous->textureName != r.textureName ||
+                previous->programState != r.programState || previous->blend != r.blend)
+                ++d.merged;
+            previous = &r;
+        } else {
+            ++d.merged;
+            previous = nullptr;
+        }
+        if (r.type == Type::Quad) ++d.quads;
+        if (r.type != Type::Batch && r.type != Type::Quad) ++d.custom;
+        if (trace)
+            std::fprintf(stderr, "batch %zu type %d z %g texture %u blend %x/%x quads %zd\n",
+                         r.batch, static_cast<int>(r.type), static_cast<double>(r.globalZ),
+                         r.textureName, r.blend.src, r.blend.dst, r.count);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    d.pairs = static_cast<int>(std::unique(pairs.begin(), pairs.end()) - pairs.begin());
+    return d;
+}
+
 void BM_PlayFrame(benchmark::State& state) {
     Game& g = TheGame();
     if (!g.error.empty()) {
@@ -232,13 +289,13 @@ void BM_PlayFrame(benchmark::State& state) {
     state.SetLabel(c.name);
     PlayLayer* p = g.play;
 
-    // The first run: the live objects of every frame while the level lasts.
+    // The first run, not drawn: the live objects of every frame while the level lasts.
     std::vector<int> busy;
     busy.reserve(kSearchFrames);
     BeginLevel(p, c);
     for (int f = 0; f < kSearchFrames; ++f) {
         Drive(p, f);
-        RunFrame(g);
+        StepUndrawn();
         if (p->currentLevel != c.level || p->playState != PlayLayer::kStatePlaying) break;
         busy.push_back(CountLive(p).Total());
     }
@@ -256,14 +313,35 @@ void BM_PlayFrame(benchmark::State& state) {
         }
     }
 
-    // The second run, to the stretch, then measured.
+    // The second run: undrawn to the stretch, then the stretch drawn and recorded (the make-up
+    // of its frame with the most draw calls), so that the pools and the renderer's buffers
+    // hold what the stretch needs. The third: the same, measured.
+    eng::Renderer* renderer = eng::Director::getInstance().getRenderer();
+    DrawBreakdown mostDraws;
+    const bool trace = std::getenv("PLAY_DRAW_TRACE") != nullptr;
+    BeginLevel(p, c);
+    for (int f = 0; f < start; ++f) {
+        Drive(p, f);
+        StepUndrawn();
+    }
+    renderer->setRecording(true);
+    for (int f = start; f < start + kWindowFrames; ++f) {
+        Drive(p, f);
+        RunFrame(g);
+        if (static_cast<int>(renderer->getDrawnBatches()) > mostDraws.drawCalls) {
+            if (trace) std::fprintf(stderr, "---- %s, frame %d\n", c.name, f);
+            mostDraws = BreakDown(*renderer, trace);
+        }
+    }
+    renderer->setRecording(false);
+    renderer->clearRecords();
     BeginLevel(p, c);
     int frame = 0;
     for (; frame < start; ++frame) {
         Drive(p, frame);
-        RunFrame(g);
+        StepUndrawn();
     }
-    eng::Renderer* renderer = eng::Director::getInstance().getRenderer();
+    const int pooled = p->pooledObjectsCreated;
     double drawCalls = 0.0, enemies = 0.0, bullets = 0.0, effects = 0.0, powerUps = 0.0;
     double worstMicros = 0.0;
     int peakObjects = 0;
@@ -322,7 +400,13 @@ void BM_PlayFrame(benchmark::State& state) {
     state.counters["peak_objects"] = peakObjects;
     state.counters["start_s"] = start / 60.0;
     state.counters["in_level"] = inLevel / n;  // share of the stretch still in the level
-    g_results.push_back({c.name, micros});
+    state.counters["pool_growth"] = p->pooledObjectsCreated - pooled;  // objects made
+    state.counters["busiest_draw_calls"] = mostDraws.drawCalls;
+    state.counters["busiest_texture_blend_pairs"] = mostDraws.pairs;
+    state.counters["busiest_quad_commands"] = mostDraws.quads;
+    state.counters["busiest_custom_commands"] = mostDraws.custom;
+    state.counters["busiest_merged_draw_calls"] = mostDraws.merged;
+    g_results.push_back({c.name, micros, cpu / n});
 }
 
 }  // namespace
@@ -338,10 +422,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_results.empty()) return 0;
-    const Result worst =
-        *std::max_element(g_results.begin(), g_results.end(),
-                          [](const Result& a, const Result& b) { return a.micros < b.micros; });
-    std::printf("worst level: %s, %.0f us per frame of the %.0f us budget: headroom %.1fx\n",
-                worst.name, worst.micros, kBudgetMicros, kBudgetMicros / worst.micros);
+    auto worst = [](double Result::*figure) {
+        return *std::max_element(
+            g_results.begin(), g_results.end(),
+            [&](const Result& a, const Result& b) { return a.*figure < b.*figure; });
+    };
+    const Result wall = worst(&Result::micros);
+    const Result cpu = worst(&Result::cpuMicros);
+    std::printf("worst level, wall: %s, %.0f us per frame of the %.0f us budget: headroom %.1fx\n",
+                wall.name, wall.micros, kBudgetMicros, kBudgetMicros / wall.micros);
+    std::printf("worst level, main-thread CPU: %s, %.0f us per frame: headroom %.1fx\n", cpu.name,
+                cpu.cpuMicros, kBudgetMicros / cpu.cpuMicros);
     return 0;
 }
