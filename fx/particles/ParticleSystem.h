@@ -140,7 +140,10 @@ class CParticleSystem : public CVisualFXObject {
     float particleSizeScaleY = 1.0f;
     unsigned int emitterCounter = 0;
     unsigned int affectorCounter = 0;
-    eng::QuadCommand renderCommand;
+    // Merged by the renderer with the commands around it of the same texture, program and blend
+    // (its quads go through its transform on the CPU then), so that consecutive systems of one
+    // texture and blend make one draw call.
+    eng::BatchCommand renderCommand;
 
   private:
     void Step(float h);

@@ -122,6 +122,7 @@ TEST_F(ParticlePixels, TwelveSystemsInOneFrameAllDrawTheirOwnQuads) {
     eng::Renderer r;
     for (auto& ps : systems) ps->Render(node_, &r, eng::Mat4(), 0);
     r.render();
+    EXPECT_EQ(r.getDrawnBatches(), 1u);  // one texture, program and blend
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_RGBA_NEAR(pixelAt(40, 500), 255, 0, 0, 255);
     EXPECT_RGBA_NEAR(pixelAt(32, 508), 255, 0, 0, 255);
@@ -131,6 +132,38 @@ TEST_F(ParticlePixels, TwelveSystemsInOneFrameAllDrawTheirOwnQuads) {
         EXPECT_RGBA_NEAR(pixelAt(40 + 60 * s, 500), 0, 255, 0, 255);
     }
     for (auto& ps : systems) ps->material.Destroy();
+}
+
+// Two systems of one texture and blend under different transforms are merged into one draw
+// call: the second's quads go through its transform (scale 2, moved by 300, 100) on the way.
+TEST_F(ParticlePixels,
+       SystemsUnderOtherTransformsShareADrawCallAndLandWhereTheirTransformPutsThem) {
+    clearTo(0, 0, 0);
+    CParticleSystem plain, moved;
+    Prepare(plain, false);
+    Prepare(moved, false);
+    Add(plain, 100, 200, 10, color4(1.0f, 0.0f, 0.0f, 1.0f));  // 90..110 x 190..210
+    Add(moved, 100, 200, 10, color4(0.0f, 1.0f, 0.0f, 1.0f));  // 480..520 x 480..520
+    eng::Mat4 transform;
+    transform.m[0] = 2.0f;
+    transform.m[5] = 2.0f;
+    transform.m[12] = 300.0f;
+    transform.m[13] = 100.0f;
+    eng::Renderer r;
+    plain.Render(node_, &r, eng::Mat4(), 0);
+    moved.Render(node_, &r, transform, 0);
+    r.render();
+    EXPECT_EQ(r.getDrawnBatches(), 1u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_RGBA_NEAR(pixelAt(100, 200), 255, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(500, 500), 0, 255, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(482, 482), 0, 255, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(518, 518), 0, 255, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(523, 500), 0, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(500, 477), 0, 0, 0, 255);
+    EXPECT_RGBA_NEAR(pixelAt(200, 400), 0, 0, 0, 255);  // not drawn untransformed
+    plain.material.Destroy();
+    moved.material.Destroy();
 }
 
 TEST_F(ParticlePixels, TickedSystemDrawsItsEmittedParticles) {
