@@ -73,6 +73,35 @@ class PlayLayer : public GameLayer {
     static constexpr int kSavedGameValueCount = 48;
     // resultsLabels: the title, the eight left texts, then the seven values (rows 0-4, 6, 7).
     static constexpr int kResultsValueLabel = 9;
+    // Why the score changed (see ChangeScore).
+    enum ScoreCause : int {
+        kScoreKill,            // an enemy killed: its points (the duel ship: x the wins in a row)
+        kScoreShieldKill,      // a weak enemy run into with the shield on: 500
+        kScoreRiposte,         // an enemy knocked away by the riposte shield: 5000
+        kScoreRiposteAgain,    // an enemy already knocked away touched again: 500
+        kScoreShieldBullet,    // an enemy bullet stopped by the shield: 100
+        kScoreBulletShotDown,  // an enemy bullet destroyed by a player bullet: its points
+        kScoreLaserBullet,     // an enemy bullet burnt by the ship's laser: 10
+        kScoreRipostedBullet,  // a knocked-away enemy meets a bullet: the bullet's points
+        kScoreRipostedHit,     // ... and survives it: the enemy's points
+        kScorePowerUp,         // a power-up's own points
+        kScorePods,            // the pods collected with one or both pods on: 2500 / 25000
+        kScoreSecret,          // a secret found: 100000 .. 1000000
+        kScoreChain,           // the kamikaze chain bonus
+        kScoreMiniBoss,        // the extra for a mini-boss (kinds 14-21): 10000
+        kScoreLevel,           // level grades and bonus levels (no multiplier)
+        kScoreGameOver,        // the final bonus at game over (no multiplier)
+        kScoreOther,
+    };
+    // Told of every change of `score` with its cause; delta = points x multiplier. Null in the
+    // game; tests keep a ledger with it. The source is the enemy, bullet or power-up behind
+    // the change, or null.
+    class ScoreObserver {
+      public:
+        virtual ~ScoreObserver() = default;
+        virtual void OnScoreChanged(ScoreCause cause, int points, int multiplier,
+                                    const GameObject* source) = 0;
+    };
 
     static PlayLayer* create();
     ~PlayLayer() override;
@@ -163,9 +192,20 @@ class PlayLayer : public GameLayer {
     void SpawnRadialBlast(float x, float y, bool withEffect, Bullet* source);
     void OnPlayerDead();
     void OnDestroyEnemy(Enemy* enemy);
+    // The velocity of the riposte rule: from the ship towards `target` with a random spread,
+    // `speed` points per second (the vertical part times the vertical speed factor).
+    eng::Vec2 GetRiposteVelocity(const eng::Vec2& target, float speed);
+    // The space-duel laser off: flags cleared, the duel ship's guns stopped (when `duelEnemy`
+    // is given), the looping sound stopped and its id invalid.
+    void StopSpaceDuelLaser(Enemy* duelEnemy);
 
     // ---- Score, power-ups, kills (PlayLayerScoring.cpp).
-    void AddScore(int points, bool show);
+    // score += points x scoreMultiplier; with `show` the added amount as message 7.
+    void AddScore(int points, bool show, ScoreCause cause = kScoreOther);
+    // The one place where `score` changes: score += points x multiplier, told to
+    // scoreObserver.
+    void ChangeScore(ScoreCause cause, int points, int multiplier,
+                     const GameObject* source = nullptr);
     void OnAcquirePowerUp(int kind);
     void OnKilledEnemy(Enemy* enemy);
     bool GetRankPowerUpCollected(int kind) const;
@@ -355,6 +395,9 @@ class PlayLayer : public GameLayer {
     int GetMessagePriority(int id) const;
     void ShowSpecMessage(int id);
     void ShowBonusMessage(const char* text, float x, float y);
+    // The message texts in the current language.
+    void LoadGameMessageTexts();
+    void OnLanguageChanged(eng::LanguageType oldLanguage, eng::LanguageType newLanguage) override;
 
     // ---- In-game menus (InGameMenus.cpp).
     // The overlay menu's slide, run instead of the play step while a menu is shown.
@@ -534,6 +577,8 @@ class PlayLayer : public GameLayer {
     List<FXObjectWrapper*> freeFXWrappers;
     List<ParticleEffect*> freeParticleEffects[kinds::kParticleEffectKindCount];
     List<Enemy*> ripostedEnemies;  // scratch of one collision pass
+    // Told of every score change (tests); not owned, null in the game.
+    ScoreObserver* scoreObserver = nullptr;
     // Objects the pools have made so far (pool growth; none once warm).
     int pooledObjectsCreated = 0;
 
@@ -562,6 +607,12 @@ class PlayLayer : public GameLayer {
     float multiplierBlinkAlpha = 0.0f;
     int specMessageId = 0;
     int specMessageTime = 0;
+    // The game messages' texts in the current language by id (1-35), loaded on first use and
+    // at every language change, and the composed text handed to the label (its buffer is
+    // reused, so showing a message allocates nothing once warm).
+    std::string gameMessageTexts[36];
+    int gameMessageTextsLanguage = -1;
+    std::string gameMessageString;
 
     // In-game menus.
     int shownMenuId = -1;  // -1 none, 0 pause, 1 move tutorial

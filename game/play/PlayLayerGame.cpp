@@ -462,7 +462,7 @@ void PlayLayer::GameOver() {
     const bool firstGameOver = !gameOverCounted;
     if (firstGameOver) {
         finalBonus = GetFinalBonus();
-        score = SaturatedAdd(score, finalBonus);
+        ChangeScore(kScoreGameOver, finalBonus, 1);
     }
     if (!manager) {
         gameOverCounted = true;

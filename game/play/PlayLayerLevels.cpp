@@ -17,9 +17,9 @@ namespace {
 
 GameManager* Manager() { return GameManager::Singleton; }
 
-// A score with points added, held at the int limit instead of wrapping.
-int WithPoints(int score, long long points) {
-    return static_cast<int>(std::min(score + points, static_cast<long long>(INT_MAX)));
+// Points held at the int limit instead of wrapping (the score's sum is held there too).
+int Points(long long points) {
+    return static_cast<int>(std::min(points, static_cast<long long>(INT_MAX)));
 }
 
 // Points of a bonus level's perfect run by how many bonus levels in a row were perfect (1 to
@@ -204,7 +204,8 @@ int PlayLayer::GradeFinishedLevel(int level) {
         else
             ++statsBonusLevelPerfects;
         const int perfects = std::min(statsBonusLevelPerfects, 10);
-        score = WithPoints(score, bonusLevelPercent * 500LL + kBonusPerfectPoints[perfects]);
+        ChangeScore(kScoreLevel, Points(bonusLevelPercent * 500LL + kBonusPerfectPoints[perfects]),
+                    1);
         return -1;
     }
     if (level <= 0) {
@@ -253,13 +254,13 @@ int PlayLayer::GradeFinishedLevel(int level) {
             streakSet = true;
             if (streak >= 0 && streak < 5) {
                 grade = kStreakSteps[streak].grade;
-                score = WithPoints(score, kStreakSteps[streak].points);
+                ChangeScore(kScoreLevel, kStreakSteps[streak].points, 1);
                 if (streak == 4) perfectStreak = 0;
             }
         }
     }
     if (!streakSet) perfectStreak = 0;
-    if (grade >= 0 && grade <= 5) score = WithPoints(score, kGradePoints[grade]);
+    if (grade >= 0 && grade <= 5) ChangeScore(kScoreLevel, kGradePoints[grade], 1);
     levelGrade = grade;
     return grade;
 }

@@ -123,9 +123,16 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
     // has been played the audio engine allocates nothing to play it again.
     manager_->SetSoundsOn(true);
     play_->numLives = 5;
+    // A shield for the whole run: the ship stays in play while the field's enemies and bullets
+    // run into it.
+    play_->playerShieldMode = 1;
+    play_->shieldStartTime = play_->gameTime;
+    play_->shieldDuration = 1.0e6f;
 
     int frame = 0;
-    Run(600, frame);
+    // With combat the field settles later: explosions of many kinds, last shots and drops
+    // reach their peaks within about 700 frames.
+    Run(1200, frame);
     // What the repeated draws leave of the wander in the number of bullets in flight (an
     // enemy's shot may come a frame earlier or later as the game clock's rounding drifts) is
     // met by growing the bullet pool once by a margin: bullets that fly for one frame of the

@@ -231,6 +231,15 @@ TEST_F(PlayStateTest, TheDuelLaserChargesFiveSecondsAfterTheLevelSetUpThenFiresA
     play_->levelDirectorOff = true;
     play_->currentLevel = -102;
     play_->GotoNextLevel(true, false);
+    // The duel ship holds still high up; a long shield keeps the ship through its fire.
+    play_->levelDirectorOff = true;
+    Enemy* duel = play_->CreateEnemy(kinds::kSpaceDuel, 0);
+    ASSERT_NE(duel, nullptr);
+    duel->SetPosition(384.0f, 0.7f * play_->GetPlayAreaMaxY(), true);
+    duel->setMoveSpeed(0.0f, 0.0f, false);
+    play_->playerShieldMode = 1;
+    play_->shieldStartTime = play_->gameTime;
+    play_->shieldDuration = 1000.0f;
     eng::AudioEngine::getInstance()->clearCallLog();
     const int charging = StepUntil([&] { return play_->duelLaserCharging; }, 1000);
     EXPECT_NEAR(charging, Frames(5.0), 1);
