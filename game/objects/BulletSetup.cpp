@@ -275,16 +275,21 @@ bool Bullet::TakeDamage(float amount) {
     return hitPoints > 0.0f;
 }
 
+// The names are built once: one longer than a short string would allocate at every hit.
 void Bullet::PlayExplodeSound() {
     GameManagerBase* manager = GameManagerBase::Instance();
     if (!manager) return;
-    const char* sound = type == kinds::kBossMissile    ? "nl_bonusweapon_explo"
-                        : type == kinds::kPlayerBullet ? "nl_bullet_explo"
-                                                       : "bullet_explo";
+    static const std::string kBossMissileSound = "nl_bonusweapon_explo";
+    static const std::string kPlayerBulletSound = "nl_bullet_explo";
+    static const std::string kOtherSound = "bullet_explo";
+    const std::string& sound = type == kinds::kBossMissile    ? kBossMissileSound
+                               : type == kinds::kPlayerBullet ? kPlayerBulletSound
+                                                              : kOtherSound;
     manager->PlayAudio(sound, false, 1.0f, false);
 }
 
 void Bullet::PlayShieldImpactSound() {
+    static const std::string kSound = "bullet_shield_impact";
     if (GameManagerBase* manager = GameManagerBase::Instance())
-        manager->PlayAudio("bullet_shield_impact", false, 1.0f, false);
+        manager->PlayAudio(kSound, false, 1.0f, false);
 }

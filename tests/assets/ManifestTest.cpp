@@ -59,6 +59,10 @@ TEST(AssetManifest, RejectsBadLinesWithTheirNumber) {
          "frame | a.psd | 4x4 | star\n",
          "twice"},
         {"picture | ../a.png | 4x4 | solid\n", "below the asset root"},
+        {"text | MSG_A | - | \"A\"\n", "outside a strings file"},
+        {"strings | s/a.plist | 4x4 |\n", "bad size"},
+        {"strings | s/a.plist | - |\ntext | K | 1 | \"A\"\n", "bad size"},
+        {"strings | s/a.plist | - |\ntext | K | - | \"A\"\ntext | K | - | \"B\"\n", "twice"},
     };
     for (const Case& c : cases) {
         Manifest m;
@@ -67,6 +71,28 @@ TEST(AssetManifest, RejectsBadLinesWithTheirNumber) {
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
         EXPECT_NE(error.find("line "), std::string::npos) << error;
     }
+}
+
+TEST(AssetManifest, LanguageFilesHoldTheirTextsByKey) {
+    Manifest m;
+    std::string error;
+    // The same key may stand in two files; within one file it is unique.
+    ASSERT_TRUE(
+        assetgen::parseManifest("strings | strings/en.plist | - |\n"
+                                "text | MSG_A | - | \"GAME OVER\"\n"
+                                "text | MSG_B | - | \"ARE YOU READY?\"\n"
+                                "strings | strings/de.plist | - |\n"
+                                "text | MSG_A | - | \"SPIEL VORBEI\"\n",
+                                m, error))
+        << error;
+    ASSERT_EQ(m.entries.size(), 2u);
+    EXPECT_EQ(m.entries[0].kind, Kind::Strings);
+    ASSERT_EQ(m.entries[0].frames.size(), 2u);
+    EXPECT_EQ(m.entries[0].frames[1].kind, Kind::Text);
+    EXPECT_EQ(m.entries[0].frames[1].name, "MSG_B");
+    EXPECT_EQ(m.entries[0].frames[1].hint.text, "ARE YOU READY?");
+    ASSERT_EQ(m.entries[1].frames.size(), 1u);
+    EXPECT_EQ(m.entries[1].frames[0].hint.text, "SPIEL VORBEI");
 }
 
 TEST(AssetManifest, PackedFramesStayInsideAndApart) {

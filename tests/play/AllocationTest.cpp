@@ -113,6 +113,9 @@ class AllocationTest : public PlayTest {
 };
 
 TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAreWarm) {
+    // The field's hundreds of explosions are drawn in software: a frame of a sixteenth of the
+    // design's pixels (the same vertical speed factor) keeps the run short.
+    view_->setFrameSize(192, 256);
     EnterGameScene();
     manager_->setMoveTutorialShowCount(2);
     play_->NewGame();
@@ -132,7 +135,7 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
     int frame = 0;
     // With combat the field settles later: explosions of many kinds, last shots and drops
     // reach their peaks within about 700 frames.
-    Run(1200, frame);
+    Run(800, frame);
     // What the repeated draws leave of the wander in the number of bullets in flight (an
     // enemy's shot may come a frame earlier or later as the game clock's rounding drifts) is
     // met by growing the bullet pool once by a margin: bullets that fly for one frame of the

@@ -21,7 +21,8 @@ bool parseKind(const std::string& word, Kind& kind) {
         {"picture", Kind::Picture}, {"pvr", Kind::Pvr},
         {"sheet", Kind::Sheet},     {"frame", Kind::Frame},
         {"font", Kind::Font},       {"sound", Kind::Sound},
-        {"music", Kind::Music},     {"particles", Kind::Particles}};
+        {"music", Kind::Music},     {"particles", Kind::Particles},
+        {"strings", Kind::Strings}, {"text", Kind::Text}};
     for (const auto& k : kinds) {
         if (word == k.first) {
             kind = k.second;
@@ -131,6 +132,10 @@ const char* kindName(Kind kind) {
             return "music";
         case Kind::Particles:
             return "particles";
+        case Kind::Strings:
+            return "strings";
+        case Kind::Text:
+            return "text";
     }
     return "?";
 }
@@ -140,7 +145,7 @@ bool parseManifest(const std::string& text, Manifest& out, std::string& error) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
-    std::set<std::string> names, frameNames;
+    std::set<std::string> names, frameNames, textKeys;
     auto fail = [&](const std::string& why) {
         error = "manifest line " + std::to_string(lineNo) + ": " + why;
         return false;
@@ -170,11 +175,23 @@ bool parseManifest(const std::string& text, Manifest& out, std::string& error) {
             case Kind::Music:
                 if (!parseNumber(cols[2], e.number)) return fail("bad size '" + cols[2] + "'");
                 break;
+            case Kind::Strings:
+            case Kind::Text:
+                if (cols[2] != "-") return fail("bad size '" + cols[2] + "' (want -)");
+                break;
             default:
                 if (!parseSize(cols[2], e.width, e.height))
                     return fail("bad size '" + cols[2] + "' (want WxH)");
         }
         e.hint = parseHint(cols[3]);
+        if (e.kind == Kind::Text) {
+            if (out.entries.empty() || out.entries.back().kind != Kind::Strings)
+                return fail("text outside a strings file");
+            if (!textKeys.insert(e.name).second) return fail("text listed twice: " + e.name);
+            out.entries.back().frames.push_back(e);
+            continue;
+        }
+        if (e.kind == Kind::Strings) textKeys.clear();
         if (e.kind == Kind::Frame) {
             if (out.entries.empty() || out.entries.back().kind != Kind::Sheet)
                 return fail("frame outside a sheet");

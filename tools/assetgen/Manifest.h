@@ -7,7 +7,7 @@
 namespace assetgen {
 
 // What an asset line asks for. The manifest spells these in lower case.
-enum class Kind { Picture, Pvr, Sheet, Frame, Font, Sound, Music, Particles };
+enum class Kind { Picture, Pvr, Sheet, Frame, Font, Sound, Music, Particles, Strings, Text };
 
 // The look of an asset, from the hint column: the first word names the drawing (or the
 // synthesiser voice), "#rrggbb" words are colours in order, a double-quoted part is the text,
@@ -33,7 +33,7 @@ struct Entry {
     float number = 0;  // fonts: pixel size; sounds and music: seconds
     Hint hint;
     int line = 0;
-    std::vector<Entry> frames;  // sheets only, in manifest order
+    std::vector<Entry> frames;  // sheets: their frames; strings: their texts; in manifest order
 };
 
 struct Manifest {

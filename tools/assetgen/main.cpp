@@ -1,4 +1,5 @@
-// assetgen: writes the game's pictures, sprite sheets, fonts, sounds and music from a manifest.
+// assetgen: writes the game's pictures, sprite sheets, fonts, sounds, music and language files
+// from a manifest.
 //
 //   assetgen --manifest FILE --out DIR --font TTF [--lame PATH] [--jobs N]
 //
@@ -69,6 +70,33 @@ bool runProgram(const std::vector<std::string>& args) {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A language file: a property list whose dictionary maps each text's key to its text.
+std::string stringsPlist(const Entry& e) {
+    auto escaped = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            if (c == '&')
+                out += "&amp;";
+            else if (c == '<')
+                out += "&lt;";
+            else if (c == '>')
+                out += "&gt;";
+            else
+                out += c;
+        }
+        return out;
+    };
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n";
+    for (const Entry& text : e.frames)
+        out += "  <key>" + escaped(text.name) + "</key>\n  <string>" + escaped(text.hint.text) +
+               "</string>\n";
+    return out + "</dict>\n</plist>\n";
 }
 
 // Particle pictures are shared by several particle files: each is written once.
@@ -157,7 +185,14 @@ bool build(const Entry& e, const Options& o, TextRenderer& text, std::string& er
             }
             return true;
         }
+        case Kind::Strings:
+            if (!writeFile(path, stringsPlist(e))) {
+                error = "cannot write " + path;
+                return false;
+            }
+            return true;
         case Kind::Frame:
+        case Kind::Text:
             break;
     }
     error = "unexpected line kind";
