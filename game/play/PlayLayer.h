@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "framework/GameLayer.h"
 #include "framework/List.h"
 #include "game/objects/GameKinds.h"
+#include "game/play/CollisionBounds.h"
 
 namespace eng {
 class Label;
@@ -579,6 +581,10 @@ class PlayLayer : public GameLayer {
     List<Enemy*> ripostedEnemies;  // scratch of one collision pass
     // Told of every score change (tests); not owned, null in the game.
     ScoreObserver* scoreObserver = nullptr;
+    // Scratch of the collision pass: the enemies' and the enemy bullets' bounds at its start.
+    CollisionBounds enemyBounds;
+    CollisionBounds enemyBulletBounds;
+    std::vector<int> nearScratch;
     // Objects the pools have made so far (pool growth; none once warm).
     int pooledObjectsCreated = 0;
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "fx/core/Quaternion.h"
 #include "fx/core/Vector3.h"
@@ -186,20 +187,35 @@ class CollisionPass {
         }
     }
 
-    // Step 2.
+    // Step 2. The bounds of the enemies and enemy bullets are taken once: each player bullet
+    // is tested exactly only against those whose bounds it overlaps. Objects appended during
+    // the step (last shots, magma) are met from the next pass on.
     void PlayerBullets() {
+        CollisionBounds& enemies = l_.enemyBounds;
+        CollisionBounds& shots = l_.enemyBulletBounds;
+        enemies.Clear();
+        shots.Clear();
+        for (auto* e = l_.liveEnemies.head; e; e = e->next)
+            if (IsLive(e->value)) enemies.Add(e->value);
+        for (auto* b = l_.liveBullets.head; b; b = b->next)
+            if (IsLive(b->value) && b->value->IsEnemyBullet()) shots.Add(b->value);
+        shots.Sort();
         for (auto* n = l_.liveBullets.head; n; n = n->next) {
             Bullet* bullet = n->value;
-            if (!IsLive(bullet) || !bullet->IsPlayerBullet()) continue;
-            if (!BulletAgainstEnemies(bullet)) BulletAgainstBullets(bullet);
+            CollisionBounds::Entry bounds{nullptr, 0.0f, 0.0f, 0.0f, 0.0f};
+            if (!IsLive(bullet) || !bullet->IsPlayerBullet() ||
+                !CollisionBounds::Of(bullet, bounds))
+                continue;
+            if (!BulletAgainstEnemies(bullet, bounds)) BulletAgainstBullets(bullet, bounds);
         }
     }
 
     // True when the bullet was consumed.
-    bool BulletAgainstEnemies(Bullet* bullet) {
+    bool BulletAgainstEnemies(Bullet* bullet, const CollisionBounds::Entry& bounds) {
         const int type = bullet->type;
-        for (auto* e = l_.liveEnemies.head; e; e = e->next) {
-            Enemy* enemy = e->value;
+        for (const CollisionBounds::Entry& entry : l_.enemyBounds.entries) {
+            if (!CollisionBounds::Overlap(bounds, entry)) continue;
+            Enemy* enemy = static_cast<Enemy*>(entry.object);
             if (!IsLive(enemy) || !bullet->IsCollidingWith(enemy)) continue;
             if (enemy->TakeDamage(bullet->damage, bullet)) {
                 if (type != kinds::kElectroLine && type != kinds::kFireball) {
@@ -235,11 +251,12 @@ class CollisionPass {
         return false;
     }
 
-    void BulletAgainstBullets(Bullet* bullet) {
-        for (auto* o = l_.liveBullets.head; o; o = o->next) {
-            Bullet* other = o->value;
-            if (!IsLive(other) || !other->IsEnemyBullet() || !bullet->IsCollidingWith(other))
-                continue;
+    void BulletAgainstBullets(Bullet* bullet, const CollisionBounds::Entry& bounds) {
+        std::vector<int>& near = l_.nearScratch;
+        l_.enemyBulletBounds.Near(bounds, near);
+        for (const int index : near) {
+            Bullet* other = static_cast<Bullet*>(l_.enemyBulletBounds.entries[index].object);
+            if (!IsLive(other) || !bullet->IsCollidingWith(other)) continue;
             const float mine = bullet->damage;
             const bool otherSurvives = other->TakeDamage(mine);
             const bool bulletSurvives = bullet->TakeDamage(other->damage);

@@ -282,14 +282,16 @@ TEST_F(BulletFlightTest, TheBossMissileBurstsThreeShipHeightsAboveThePlayArea) {
         ++shards;
     }
     EXPECT_EQ(shards, 4);
+    // The missile's own hit effect (kind 40 for boss missiles) where it burst, then the four.
     for (auto* n = play_->liveFXWrappers.head; n; n = n->next)
         if (n->value->type == 40) {
-            EXPECT_FLOAT_EQ(n->value->GetPositionX(), std::round(xs[blasts]));
+            const float x = blasts == 0 ? 384.0f : xs[blasts - 1];
+            EXPECT_FLOAT_EQ(n->value->GetPositionX(), std::round(x));
             EXPECT_FLOAT_EQ(n->value->GetPositionY(), std::round(burstY));
             ++blasts;
         }
-    EXPECT_EQ(blasts, 4);
-    EXPECT_EQ(Count(play_->liveFXWrappers), wrappersBefore + 5);  // and the hit effect
+    EXPECT_EQ(blasts, 5);
+    EXPECT_EQ(Count(play_->liveFXWrappers), wrappersBefore + 5);
 }
 
 TEST_F(BulletFlightTest, SpecialMissilesClimbIntoARadialBlastAndWeave) {

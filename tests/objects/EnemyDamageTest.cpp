@@ -155,13 +155,15 @@ TEST_F(EnemyDamageTest, AFireballOnABossForOneSecondDealsOneTwentiethOfItsDamage
     Enemy* boss = Make(22);
     boss->setMoveSpeed(0.0f, 0.0f, false);
     Bullet* fireball = play_->CreateBullet(kinds::kFireball, 0);
-    fireball->SetPosition(384.0f, 600.0f, true);
+    // Away from the boss while the frames' collision passes run.
+    fireball->SetPosition(40.0f, 40.0f, true);
     boss->hitPoints = 550.0f;
     for (int frame = 0; frame < 60; ++frame) {
         Step();  // the enemy's own update sets its frame time
         EXPECT_FLOAT_EQ(boss->deltaTime, kFrame);
         fireball->SetPosition(boss->GetPositionX(), boss->GetPositionY(), true);
         boss->TakeDamage(100.0f, fireball);
+        fireball->SetPosition(40.0f, 40.0f, true);
     }
     EXPECT_NEAR(550.0f - boss->hitPoints, 0.05f * 100.0f, 5e-3f);  // float sums near 550
 }
@@ -182,7 +184,11 @@ TEST_F(EnemyDamageTest, DeathScoresAndSoundsByKind) {
         const int kills = play_->statsEnemiesKilled;
         eng::AudioEngine::getInstance()->clearCallLog();
         enemy->OnDead();
-        EXPECT_EQ(play_->score - score, enemy->points * play_->scoreMultiplier) << c.kind;
+        // The fighters 14-21 bring 10,000 more; the duel ship's points go by the wins in a row.
+        const int bonus = c.kind >= 14 && c.kind <= 21 ? 10000 : 0;
+        const int wins = c.kind == 5 ? manager_->getSaveStatsSpaceDuelWinsInRow() : 1;
+        EXPECT_EQ(play_->score - score, (enemy->points * wins + bonus) * play_->scoreMultiplier)
+            << c.kind;
         // A kill counts where the enemy counted for the level: not a meteor of variant 0
         // nor magma.
         EXPECT_EQ(play_->statsEnemiesKilled - kills, c.kind > 1 ? 1 : 0) << c.kind;
