@@ -343,6 +343,7 @@ struct BulletCase {
     int enemySub;
     // Outcome.
     bool targetDead;
+    float hitPointsAfter;  // the target's, when it survives
     bool bulletDead;
     int adrenaline;
     Causes causes;
@@ -358,18 +359,20 @@ const BulletCase kBulletCases[] = {
      6,
      0,
      true,
+     0,
      true,
      1,
      {{Cause::kScoreKill, 20}},
      {6, 27},
      {"enemy_explo"}},
-    {"bullet hits enemy2", 0, 1, 7, 0, false, true, 0, {}, {27, 27}, {}},
+    {"bullet hits enemy2", 0, 1, 7, 0, false, 1, true, 0, {}, {27, 27}, {}},
     {"missile kills without adrenaline and shows no hit",
      1,
      0,
      7,
      0,
      true,
+     0,
      true,
      0,
      {{Cause::kScoreKill, 40}},
@@ -381,6 +384,7 @@ const BulletCase kBulletCases[] = {
      6,
      0,
      true,
+     0,
      false,
      1,
      {{Cause::kScoreKill, 20}},
@@ -392,31 +396,45 @@ const BulletCase kBulletCases[] = {
      6,
      0,
      true,
+     0,
      false,
      1,
      {{Cause::kScoreKill, 20}},
      {6},
      {"enemy_explo"}},
-    {"electro line stops at enemy1b", 3, 0, 14, 0, false, true, 0, {}, {29}, {}},
-    {"fireball on enemy1b: no hit effect", 4, 0, 14, 0, false, false, 0, {}, {}, {}},
+    {"electro line stops at enemy1b", 3, 0, 14, 0, false, 135, true, 0, {}, {29}, {}},
+    {"fireball on enemy1b: no hit effect",
+     4,
+     0,
+     14,
+     0,
+     false,
+     150.0f - 100.0f * kFrame * 0.4f,
+     false,
+     0,
+     {},
+     {},
+     {}},
     {"bullet shoots down an enemy bullet",
      0,
      1,
      -1,
      1,
      true,
+     0,
      true,
      0,
      {{Cause::kScoreBulletShotDown, 10}},
      {32},
      {"bullet_explo"}},
-    {"bullet breaks on a 3-point enemy bullet", 0, 1, -1, 4, false, true, 0, {}, {27}, {}},
+    {"bullet breaks on a 3-point enemy bullet", 0, 1, -1, 4, false, 2, true, 0, {}, {27}, {}},
     {"fireball shoots down a 3-point enemy bullet",
      4,
      0,
      -1,
      4,
      true,
+     0,
      false,
      0,
      {{Cause::kScoreBulletShotDown, 30}},
@@ -444,6 +462,11 @@ TEST_F(CombatTest, PlayerBulletsHitEnemiesAndEnemyBulletsByTheirRules) {
         play_->CheckCollisions();
 
         EXPECT_EQ(target->dead, c.targetDead);
+        if (!c.targetDead) {
+            const float left = c.enemyKind >= 0 ? static_cast<Enemy*>(target)->hitPoints
+                                                : static_cast<Bullet*>(target)->hitPoints;
+            EXPECT_NEAR(left, c.hitPointsAfter, 1e-3f);
+        }
         EXPECT_EQ(bullet->dead, c.bulletDead);
         EXPECT_EQ(play_->adrenalineScore, c.adrenaline);
         EXPECT_EQ(ledger_.Causes(), c.causes);

@@ -323,7 +323,7 @@ TEST_F(MessageTest, AMessageBlinksOnScreenAndEnds) {
         for (int y = 0; y < h; ++y) std::copy_n(&pixels[y * row], row, &topDown[(h - 1 - y) * row]);
         rendertest::writePng(std::string(dir) + "/game_message.png", w, h, topDown, false);
     }
-    // Bright text pixels inside the label's box, none in a box of the same size beside it.
+    // Text pixels inside the label's box, next to none in a box of the same size below it.
     const float scale = static_cast<float>(w) / 768.0f;
     const eng::Size size = label->getContentSize() * label->getScale();
     const eng::Vec2 origin =
@@ -336,12 +336,12 @@ TEST_F(MessageTest, AMessageBlinksOnScreenAndEnds) {
                 const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
                 if (px < 0 || py < 0 || px >= w || py >= h) continue;
                 const unsigned char* p = &pixels[(static_cast<std::size_t>(py) * w + px) * 4];
-                n += p[0] + p[1] + p[2] > 500;
+                n += p[1] > 180 && p[1] > p[0] + 60;  // the message's green
             }
         return n;
     };
     EXPECT_GT(bright(origin.x, origin.y), 20);
-    EXPECT_LT(bright(origin.x, origin.y + 3.0f * size.height), bright(origin.x, origin.y) / 4);
+    EXPECT_LT(bright(origin.x, origin.y - 3.0f * size.height), bright(origin.x, origin.y) / 4);
 
     // Eight half-cycles in all (about 2.7 s from the start), then the label goes.
     const int gone = StepUntil([&] { return play_->gameMessageId == 0; }, 300);
