@@ -105,11 +105,16 @@ TEST_F(DeterminismTest, TheSameSeedAndInputGiveTheSameTraceAndAnotherSeedAnother
     ASSERT_EQ(first.size(), static_cast<size_t>(kFrames));
     EXPECT_EQ(FirstDifference(first, second), 0);
     EXPECT_NE(FirstDifference(first, other), 0);
-    // The trace is of a game that played: it reached play, spawned and changed level or score.
-    EXPECT_EQ(first.back().state, PlayLayer::kStatePlaying);
-    int most = 0;
-    for (const TraceRow& row : first) most = std::max(most, row.enemies);
+    // The trace is of a game that played: it reached play, spawned and scored (the passive
+    // script may lose the game within the minute).
+    int most = 0, playing = 0;
+    for (const TraceRow& row : first) {
+        most = std::max(most, row.enemies);
+        playing += row.state == PlayLayer::kStatePlaying;
+    }
+    EXPECT_GT(playing, 60 * 20);
     EXPECT_GT(most, 3);
+    EXPECT_GT(first.back().score, 0);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ class DirectorTest : public LevelTest {
 
     static double Seconds(int frames) { return frames / 60.0; }
 
+    // A shield for the rest of the test: the ship stays in play while the field fires at it.
+    void ShieldShip() {
+        play_->playerShieldMode = 1;
+        play_->shieldStartTime = play_->gameTime;
+        play_->shieldDuration = 1.0e6f;
+    }
+
     int Live(int kind) const { return play_->GetLiveEnemyCount(kind); }
     std::vector<Enemy*> LiveOf(int kind) const {
         std::vector<Enemy*> out;
@@ -330,6 +337,7 @@ TEST_F(DirectorTest, TheDuelShipHasFifteenBouncesAndItsLevelEndsWhenItIsGone) {
 
 TEST_F(DirectorTest, TheDuelLasersLoopStopsWhenItsLevelEnds) {
     StartLevel(-102, 30);
+    ShieldShip();
     ASSERT_GT(StepFastUntil([&] { return Live(kinds::kSpaceDuel) > 0; }, 400), 0);
     Enemy* duel = LiveOf(kinds::kSpaceDuel).front();
     // Held in the middle of the field until its laser fires.
@@ -390,6 +398,7 @@ TEST_F(DirectorTest, KamikazeColumnsRunForwardOnThreeAndBackwardOnThirteen) {
 
 TEST_F(DirectorTest, TheInvadersBuildWhileTheShipHoldsItsFireThenTheyAreReleased) {
     StartLevel(20);
+    ShieldShip();
     play_->gameMessageId = 0;
     int lockedFrames = 0;
     int message = 0;
