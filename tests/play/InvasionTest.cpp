@@ -264,9 +264,12 @@ TEST_F(InvasionTest, AWholeInvasionRunsInSequenceWithItsGradesAndSavesThenEndsOn
     EXPECT_EQ(gameOvers, 0);
     EXPECT_EQ(play_->playState, PlayLayer::kStateResults);
     EXPECT_EQ(manager_->getStatsTotalGamesPlayed(), gamesBefore + 1);
+    // The results show the score as the results screen began: the 3 s of the world running on
+    // may still have scored (shots hitting, bullets shot down).
     char grouped[32];
-    GameManagerBase::FormatScoreText(static_cast<std::uint64_t>(finalScore), grouped,
+    GameManagerBase::FormatScoreText(static_cast<std::uint64_t>(play_->score), grouped,
                                      sizeof grouped);
+    EXPECT_GE(play_->score, finalScore);
     EXPECT_EQ(play_->resultsLabels[PlayLayer::kResultsValueLabel + 0]->getString(),
               std::to_string(percent) + " x 100");
     EXPECT_EQ(play_->resultsLabels[PlayLayer::kResultsValueLabel + 4]->getString(), "1 x 250.000");
