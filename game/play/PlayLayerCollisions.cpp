@@ -154,6 +154,8 @@ class CollisionPass {
                 return;
             }
         } else {
+            // Nothing touches the protected ship, but what it knocked away still crashes.
+            GatherRiposted();
             DuelLaserGuard();
         }
         RipostedEnemies();
@@ -200,6 +202,9 @@ class CollisionPass {
         for (auto* b = l_.liveBullets.head; b; b = b->next)
             if (IsLive(b->value) && b->value->IsEnemyBullet()) shots.Add(b->value);
         shots.Sort();
+        // The bullets near one player bullet are at most all of them: room for as many as the
+        // bounds hold, so that the near list grows only when the bounds do.
+        l_.nearScratch.reserve(shots.entries.capacity());
         for (auto* n = l_.liveBullets.head; n; n = n->next) {
             Bullet* bullet = n->value;
             CollisionBounds::Entry bounds{nullptr, 0.0f, 0.0f, 0.0f, 0.0f};
@@ -379,6 +384,13 @@ class CollisionPass {
                            ship_->GetPositionY());
         ship_->PlayBonusWeaponExploSound();
         return true;
+    }
+
+    // The knocked-away enemies, each put in front (as step 4 does when the ship is open).
+    void GatherRiposted() {
+        for (auto* e = l_.liveEnemies.head; e; e = e->next)
+            if (IsLive(e->value) && e->value->moveType == 31)
+                l_.ripostedEnemies.AddBefore(l_.ripostedEnemies.head, e->value);
     }
 
     // Step 4.

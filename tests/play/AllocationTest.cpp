@@ -61,6 +61,9 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace playtest {
 namespace {
 
+constexpr int kFXMargin = 3;          // wrappers of each effect kind beyond the warm-up's peak
+constexpr int kFXMarginFrames = 240;  // the longest explosion, and more
+
 class AllocationTest : public PlayTest {
   protected:
     // One frame of a busy field: `frame` picks what is spawned, in a cycle of 60 frames.
@@ -145,9 +148,20 @@ TEST_F(AllocationTest, SixHundredFramesOfABusyFieldAllocateNothingOnceThePoolsAr
         margin[i] = play_->CreateBullet(kinds::kEnemyBullet, 1);
         if (margin[i]) margin[i]->SetPosition(40.0f + 10.0f * i, 500.0f, true);
     }
+    // Likewise the explosions, whose pools go by effect kind: each kind the field has shown
+    // gets a few more wrappers than it ever had at once. They play to their end, so that
+    // their particle stores reach the size of a whole effect before the count starts.
+    for (int kind = 0; kind < kinds::kFXKindCount; ++kind) {
+        int free = 0, live = 0;
+        for (auto* n = play_->freeFXWrappers.head; n; n = n->next) free += n->value->type == kind;
+        for (auto* n = play_->liveFXWrappers.head; n; n = n->next) live += n->value->type == kind;
+        if (free + live == 0 || kind == kinds::kFXEngine) continue;
+        for (int i = 0; i < free + kFXMargin; ++i) play_->CreateExplosion(kind, 300.0f, 500.0f);
+    }
     Run(1, frame);
     for (Bullet* bullet : margin)
         if (bullet && !bullet->trashed) bullet->MoveToTrash();
+    Run(kFXMarginFrames, frame);
     const int created = play_->pooledObjectsCreated;
     int live = Count(play_->liveEnemies) + Count(play_->liveBullets) + Count(play_->livePowerUps) +
                Count(play_->liveFXWrappers);

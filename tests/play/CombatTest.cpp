@@ -239,6 +239,19 @@ TEST_F(CombatTest, WhileProtectedNothingTouchesTheShipButBulletsStillHitEnemies)
     EXPECT_TRUE(target->dead);
     EXPECT_TRUE(mine->dead);
     EXPECT_EQ(ledger_.Causes(), (Causes{{Cause::kScoreKill, 20}}));
+
+    // An enemy the ship knocked away still crashes into the next one while it is protected.
+    ResetArena();
+    play_->respawnProtected = true;
+    play_->respawnTime = play_->gameTime;
+    Enemy* riposted = EnemyAt(kinds::kEnemy1, 300.0f, 600.0f);
+    riposted->Riposte();
+    Enemy* victim = EnemyAt(7, 300.0f, 600.0f);
+    play_->CheckCollisions();
+    EXPECT_TRUE(victim->dead);
+    EXPECT_TRUE(riposted->dead);
+    EXPECT_EQ(ledger_.Causes(), (Causes{{Cause::kScoreKill, 40}, {Cause::kScoreKill, 20}}));
+    EXPECT_TRUE(play_->ripostedEnemies.IsEmpty());
 }
 
 TEST_F(CombatTest, APowerUpTheShipTouchesActsAndIsGone) {
