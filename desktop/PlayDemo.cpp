@@ -23,6 +23,9 @@ constexpr int kMenuRest = 30;        // the menu at rest before PLAY is tapped
 constexpr int kPageWait = 45;        // for the play page's slide when a saved game is there
 constexpr int kFirstShot = 60 * 8;   // of play, then the second 8 s later
 constexpr int kLevelShotDelay = 45;  // after the level change, with the grade on screen
+// The script steers by turns and never dodges: the ship flies shielded (seconds, renewed
+// whenever a shield power-up shortens it), so that it lives to see the first level change.
+constexpr float kDemoShield = 1.0e6f;
 
 // The steering script, in frames of play: hold the left or the right half of the screen.
 struct Hold {
@@ -138,6 +141,11 @@ void StepGame(PlayLayer* play) {
         std::printf("play: playing level %d\n", play->currentLevel);
     }
     ++g_demo.playFrames;
+    if (play->shieldDuration < kDemoShield || play->playerShieldMode == 0) {
+        if (play->playerShieldMode == 0) play->playerShieldMode = 1;
+        play->shieldStartTime = play->gameTime;
+        play->shieldDuration = kDemoShield;
+    }
     Steer(play);
     if (g_demo.playFrames == kFirstShot) Shoot("play_1.png");
     if (g_demo.playFrames == 2 * kFirstShot) Shoot("play_2.png");

@@ -129,6 +129,9 @@ TEST_F(PlayStateTest, ProtectionNeverEndsWithoutALife) {
 
 TEST_F(PlayStateTest, TheMultiplierLastsFifteenSecondsOfUnprotectedUnpausedPlay) {
     StartPlaying();
+    // An empty field: a lost ship would take the multiplier.
+    play_->levelDirectorOff = true;
+    play_->FreeAllObjects(true);
     play_->scoreMultiplier = 4;
     play_->scoreMultiplierTime = 0.0f;
     Step(Frames(5.0));
