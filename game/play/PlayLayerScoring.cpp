@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -346,12 +347,16 @@ void PlayLayer::OnKilledEnemy(Enemy* enemy) {
         GameManager* manager = Manager();
         int wins = 1;
         if (manager) {
-            wins = manager->getSaveStatsSpaceDuelWinsInRow() + 1;
+            // A stored count of any size: held at the int limit instead of wrapping.
+            const int stored = manager->getSaveStatsSpaceDuelWinsInRow();
+            wins = stored < INT_MAX ? stored + 1 : INT_MAX;
             manager->setSaveStatsSpaceDuelWinsInRow(wins);
         }
         StopSpaceDuelLaser(enemy);
         duelOver = true;
-        points *= wins;
+        points = static_cast<int>(std::clamp(static_cast<long long>(points) * wins,
+                                             static_cast<long long>(INT_MIN),
+                                             static_cast<long long>(INT_MAX)));
     }
     ChangeScore(kScoreKill, points, scoreMultiplier, enemy);
 }

@@ -1,6 +1,7 @@
 // Power-up effects, secrets, ranks, kills and the score: every power-up kind applied to the
 // play layer's state, the pick-up sequences that find (or miss) a secret, the promotion, the
 // kill points with the chain, mini-boss and duel rules, and the score text.
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -694,6 +695,13 @@ TEST_F(ScoringTest, WinningTheDuelScoresItsPointsTimesTheWinsInARow) {
     EXPECT_FALSE(play_->spaceDuelLaserActive);
     EXPECT_EQ(ledger_.Causes(), (Causes{{Cause::kScoreKill, 3000000}}));
     EXPECT_EQ(play_->score, 6000000);
+
+    // A run of wins too long for the points is held at the int limit, and so is the score.
+    manager_->setSaveStatsSpaceDuelWinsInRow(INT_MAX);
+    Enemy* next = EnemyAt(kinds::kSpaceDuel, 384.0f, 700.0f);
+    play_->OnKilledEnemy(next);
+    EXPECT_EQ(manager_->getSaveStatsSpaceDuelWinsInRow(), INT_MAX);
+    EXPECT_EQ(play_->score, INT_MAX);
 }
 
 TEST_F(ScoringTest, AddedPointsShowGroupedInThreesAfterTheMultiplier) {
