@@ -25,12 +25,10 @@ struct WaveScriptEntry {
 
 // Levels with a wave script; the replays share the script of their model level. A script is
 // one run of the level's waves, at most once per waveInterval, after the intro. The plain
-// waves of a script are data: a table of WaveSpawn rows (level-time window, kind, variant,
-// count, move type, entry x and y rules, velocity, fire delay, row spacing, move parameter;
-// see WaveTable.h) that RunWaveTable spawns and whose kinds it waits for before it ends the
-// level. Code is needed only where a wave has logic of its own: phases in currentWave or
-// waveStep, markers in waveTimer and waveTimer2, sides that alternate, queued moves; such a
-// script spawns through SpawnEnemy and the bouncer helpers and ends the level itself with
+// waves of a script are data: tables of WaveEnemy rows in level-time windows (see
+// WaveScripts.h) spawned by SpawnWave and SpawnWaveRows. Code is needed only where a wave has
+// logic of its own: phases in currentWave or waveStep, markers in waveTimer and waveTimer2,
+// sides that alternate, queued moves. A script ends the level itself with
 // GotoNextLevel(false, false), also setting what the director set-up leaves to it.
 const WaveScriptEntry kWaveScripts[] = {
     {-9999, &PlayLayer::WaveInvasionComplete},
@@ -243,34 +241,6 @@ PowerUp* PlayLayer::DropPowerUp(int kind) {
     return powerUp;
 }
 
-void PlayLayer::RunWaveTable(const WaveSpawn* waves, int count, float endAfter) {
-    const float t = GetLevelTime();
-    const float previous = lastWaveTime - levelStartTime;  // the last run's level time
-    const float W = GetWindowWidth();
-    for (int i = 0; i < count; ++i) {
-        const WaveSpawn& wave = waves[i];
-        const bool once = wave.to <= wave.from;
-        if (once ? !(t > wave.from && !(previous > wave.from)) : !(t > wave.from && t <= wave.to))
-            continue;
-        for (int k = 0; k < wave.count; ++k) {
-            Enemy* enemy =
-                SpawnEnemy(wave.kind, wave.variant, wave.xRule,
-                           wave.x + static_cast<float>(k) * wave.spacing, wave.yRule, wave.y);
-            if (!enemy) continue;
-            enemy->setMoveType(wave.moveType);
-            enemy->setMoveSpeed(wave.vx, wave.vy, true);
-            if (wave.fireDelay >= 0.0f) enemy->setFireDelay(wave.fireDelay);
-            if (wave.paramX >= 0.0f)
-                enemy->setMoveParam(wave.paramX * W,
-                                    GetPlayAreaBottom() + wave.paramY * GetPlayAreaH());
-        }
-    }
-    if (t <= endAfter) return;
-    for (int i = 0; i < count; ++i)
-        if (HasLiveEnemyOfKind(waves[i].kind)) return;
-    GotoNextLevel(false, false);
-}
-
 // ---- The director.
 
 PlayLayer::WaveScript PlayLayer::GetWaveScript(int level) {
@@ -448,35 +418,4 @@ void PlayLayer::PlaceBouncer(Enemy* enemy, float speed, float speedRandom, float
         PlaceEnemy(enemy, W + 0.5f * w, y);
         enemy->setMoveSpeed(-crossSpeed, v, true);
     }
-}
-
-// ---- Least content of the standard levels whose own script is not written yet.
-
-namespace {
-
-// A stream of the stage's enemy for 20 s, a row of three at 8 s and another at 16 s; the
-// level ends once they are gone.
-constexpr float kLeastEnd = 20.0f;
-constexpr WaveSpawn Stream(int kind) {
-    return {
-        0.0f, kLeastEnd, kind,  0,    1,     1,   WaveX::kRandomIn, 0.0f, WaveY::kAboveTop, 0.0f,
-        0.0f, -217.584f, -1.0f, 0.0f, -1.0f, 0.0f};
-}
-constexpr WaveSpawn Row(int kind, float at) {
-    return {at,   at,   kind,    0,     3,     1,     WaveX::kAt, 0.25f, WaveY::kAboveTop,
-            0.0f, 0.0f, -172.8f, -1.0f, 0.25f, -1.0f, 0.0f};
-}
-constexpr WaveSpawn kLeastWaves[4][3] = {
-    {Stream(6), Row(6, 8.0f), Row(6, 16.0f)},
-    {Stream(8), Row(8, 8.0f), Row(8, 16.0f)},
-    {Stream(10), Row(10, 8.0f), Row(10, 16.0f)},
-    {Stream(12), Row(12, 8.0f), Row(12, 16.0f)},
-};
-
-}  // namespace
-
-void PlayLayer::RunLeastWaves() {
-    const int stage = GetStageForLevel(currentLevel, currentLevelBackup);
-    const WaveSpawn(&waves)[3] = kLeastWaves[stage >= 1 && stage <= 4 ? stage - 1 : 0];
-    RunWaveTable(waves, 3, kLeastEnd);
 }

@@ -28,7 +28,6 @@ class Player;
 class PowerUp;
 struct WaveEnemy;
 struct WaveRows;
-struct WaveSpawn;
 enum class WaveX : std::uint8_t;
 enum class WaveY : std::uint8_t;
 
@@ -320,10 +319,6 @@ class PlayLayer : public GameLayer {
     bool HasLiveEnemyOfKind(int kind) const;
     bool HasLiveEnemyOfKinds(std::initializer_list<int> kindList) const;
     bool HasLiveBoss() const;
-    // One run of a table script (see WaveTable.h).
-    void RunWaveTable(const WaveSpawn* waves, int count, float endAfter);
-    // The least content of a standard level whose own script is not written yet.
-    void RunLeastWaves();
     // A bouncer (kind 3, move type 3) with a bounce limit (0 none) and a move-box bottom (0
     // none), entering as PlaceBouncer places it.
     Enemy* SpawnBouncer(int bounceLimit, float speed, float speedRandom, float crossSpeed,
