@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "bench/CountingAllocator.h"
 #include "framework/CommonScene.h"
 #include "game/manager/GameManager.h"
@@ -31,63 +32,25 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kEnemies = 40;
 constexpr int kBullets = 500;
 constexpr int kPowerUps = 40;
 constexpr int kWarmFrames = 1500;
 constexpr int kFrames = 600;
 
-struct Game {
-    GameManager* manager = nullptr;
-    PlayLayer* play = nullptr;
-    eng::GLView* view = nullptr;
-    std::string error;
-};
+using bench::BenchGame;
+using bench::kFrame;
 
-eng::Scene* GameScene(const Game& g) { return static_cast<eng::Scene*>(g.manager->gameScene); }
-
-// The game launched headless on the generated assets and switched to the game scene, once.
-// The frame has a sixteenth of the design's pixels (the same vertical speed factor): the
-// drawing of the field is not what is measured.
-Game& TheGame() {
-    static Game game = [] {
-        Game g;
-        srand48(5);
-        char dir[] = "/tmp/combat_bench_XXXXXX";
-        if (!mkdtemp(dir)) {
-            g.error = "no temporary folder";
-            return g;
-        }
-        eng::Director::getInstance().reset();
-        eng::Application::setTargetPlatform(eng::Application::Platform::OS_ANDROID);
-        eng::AudioEngine::getInstance()->setSilent(true);
-        eng::UserDefault::getInstance()->setStorePath(std::string(dir) + "/store.kvs");
-        g.view = eng::GLView::createHeadless();
-        if (!g.view) {
-            g.error = "no headless GL context";
-            return g;
-        }
-        g.view->retain();
-        g.view->attachToDirector();
-        eng::Director::getInstance().setDesignResolutionSize(768, 1024,
-                                                             eng::ResolutionPolicy::FIXED_WIDTH);
-        g.view->setFrameSize(192, 256);
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setDefaultResourceRootPath(GAME_ASSET_DIR);
-        for (const char* p :
-             {"graphics", "particle systems", "psys", "fx", "fxtextures", "music", "sounds"})
-            files->addSearchPath(p);
-        g.manager = new GameManager();
-        g.manager->PreInit();
-        for (int i = 0; i < 3; ++i) eng::Director::getInstance().mainLoop(kFrame);
-        g.manager->RunSceneWithId(2, -1);
-        eng::Director::getInstance().mainLoop(kFrame);
-        g.play = g.manager->GetPlayLayer();
-        if (!g.play || eng::Director::getInstance().getRunningScene() != GameScene(g)) {
-            g.error = "the game scene did not start (are the assets generated?)";
-            return g;
-        }
+// The game launched once. The frame has a sixteenth of the design's pixels (the same vertical
+// speed factor): the drawing of the field is not what is measured.
+BenchGame& TheGame() {
+    static BenchGame game = [] {
+        bench::BenchGameOptions options;
+        options.name = "combat_bench";
+        options.frameWidth = 192;
+        options.frameHeight = 256;
+        BenchGame g = bench::LaunchBenchGame(options);
+        if (!g.error.empty()) return g;
         // The audio engine allocates for every sound it starts; the game's own pass is
         // measured.
         g.manager->SetSoundsOn(false);
@@ -161,7 +124,7 @@ void EndEffects(PlayLayer* play) {
 }
 
 void BM_CollisionPass(benchmark::State& state) {
-    Game& g = TheGame();
+    BenchGame& g = TheGame();
     if (!g.error.empty()) {
         state.SkipWithError(g.error.c_str());
         return;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "bench/CountingAllocator.h"
 #include "framework/CommonScene.h"
 #include "game/manager/GameManager.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBullets = 500;
 constexpr int kPowerUps = 40;
 constexpr int kEffects = 20;
@@ -47,51 +47,19 @@ constexpr int kShotCount = sizeof kShots / sizeof kShots[0];
 constexpr int kFirstExplosion = 6;
 constexpr int kExplosionKinds = 20;
 
-// The game launched headless on the generated assets and switched to the game scene, once.
-struct Game {
-    GameManager* manager = nullptr;
-    PlayLayer* play = nullptr;
-    eng::GLView* view = nullptr;
-    std::string error;
-};
+using bench::BenchGame;
+using bench::kFrame;
+using bench::RunFrame;
 
-eng::Scene* GameScene(const Game& g) { return static_cast<eng::Scene*>(g.manager->gameScene); }
+eng::Scene* GameScene(const BenchGame& g) { return g.gameScene(); }
 
-Game& TheGame() {
-    static Game game = [] {
-        Game g;
-        srand48(5);
-        char dir[] = "/tmp/objects_bench_XXXXXX";
-        if (!mkdtemp(dir)) {
-            g.error = "no temporary folder";
-            return g;
-        }
-        eng::Director::getInstance().reset();
-        eng::Application::setTargetPlatform(eng::Application::Platform::OS_ANDROID);
-        eng::AudioEngine::getInstance()->setSilent(true);
-        eng::UserDefault::getInstance()->setStorePath(std::string(dir) + "/store.kvs");
-        g.view = eng::GLView::createHeadless();
-        if (!g.view) {
-            g.error = "no headless GL context";
-            return g;
-        }
-        g.view->retain();
-        g.view->attachToDirector();
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setDefaultResourceRootPath(GAME_ASSET_DIR);
-        for (const char* p :
-             {"graphics", "particle systems", "psys", "fx", "fxtextures", "music", "sounds"})
-            files->addSearchPath(p);
-        g.manager = new GameManager();
-        g.manager->PreInit();
-        for (int i = 0; i < 3; ++i) eng::Director::getInstance().mainLoop(kFrame);
-        g.manager->RunSceneWithId(2, -1);
-        eng::Director::getInstance().mainLoop(kFrame);
-        g.play = g.manager->GetPlayLayer();
-        if (!g.play || eng::Director::getInstance().getRunningScene() != GameScene(g)) {
-            g.error = "the game scene did not start (are the assets generated?)";
-            return g;
-        }
+// The game launched once, the background hidden.
+BenchGame& TheGame() {
+    static BenchGame game = [] {
+        bench::BenchGameOptions options;
+        options.name = "objects_bench";
+        BenchGame g = bench::LaunchBenchGame(options);
+        if (!g.error.empty()) return g;
         g.play->numLives = 3;
         if (g.manager->backgroundLayer) g.manager->backgroundLayer->setVisible(false);
         return g;
@@ -136,15 +104,8 @@ void Report(benchmark::State& state, double micros, long allocs) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocs) / frames;
 }
 
-// One frame as the run loop makes it: updates, drawing, and the swap that waits for the
-// frame to be drawn.
-void RunFrame(const Game& g) {
-    eng::Director::getInstance().mainLoop(kFrame);
-    g.view->swapBuffers();
-}
-
 void BM_PlayField(benchmark::State& state) {
-    Game& g = TheGame();
+    BenchGame& g = TheGame();
     if (!g.error.empty()) {
         state.SkipWithError(g.error.c_str());
         return;
@@ -180,7 +141,7 @@ void BM_PlayField(benchmark::State& state) {
 // The same number of sprites, with the same pictures, in a scene of their own: moved by a
 // loop over plain arrays (wrapping round the window) and drawn.
 void BM_BareSprites(benchmark::State& state) {
-    Game& g = TheGame();
+    BenchGame& g = TheGame();
     if (!g.error.empty()) {
         state.SkipWithError(g.error.c_str());
         return;

@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "bench/CountingAllocator.h"
 #include "framework/CommonScene.h"
 #include "game/manager/GameManager.h"
@@ -49,7 +50,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kBudgetMicros = 1e6 / 60.0;  // one frame at 60 fps
 constexpr int kSearchFrames = 60 * 30;        // the first run: 30 s of the level at most
 constexpr int kWindowFrames = 60 * 8;         // the measured stretch: 8 s
@@ -75,20 +75,9 @@ const LevelCase kLevels[] = {
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
-// The game launched headless on the generated assets, a new game past its story, once.
-struct Game {
-    GameManager* manager = nullptr;
-    PlayLayer* play = nullptr;
-    eng::GLView* view = nullptr;
-    std::string error;
-};
-
-// One frame as the run loop makes it: updates, drawing, and the swap that waits for the
-// frame to be drawn (without it Mesa keeps every discarded vertex buffer).
-void RunFrame(const Game& g) {
-    eng::Director::getInstance().mainLoop(kFrame);
-    g.view->swapBuffers();
-}
+using bench::BenchGame;
+using bench::kFrame;
+using bench::RunFrame;
 
 // One frame of everything but the drawing: queued calls, the scheduler (every update and
 // action), the autorelease pool. The game's state moves only there.
@@ -98,46 +87,16 @@ void StepUndrawn() {
     eng::AutoreleasePool::getInstance().clear();
 }
 
-Game& TheGame() {
-    static Game game = [] {
-        Game g;
-        srand48(kSeed);
-        char dir[] = "/tmp/play_frame_bench_XXXXXX";
-        if (!mkdtemp(dir)) {
-            g.error = "no temporary folder";
-            return g;
-        }
-        eng::Director::getInstance().reset();
-        eng::Application::setTargetPlatform(eng::Application::Platform::OS_ANDROID);
-        eng::AudioEngine::getInstance()->setSilent(true);
-        eng::UserDefault* store = eng::UserDefault::getInstance();
-        store->setStorePath(std::string(dir) + "/store.kvs");
-        // The saves of the level changes stay in memory: no fsync in the frames.
-        store->useMemoryFile({});
-        g.view = eng::GLView::createHeadless();
-        if (!g.view) {
-            g.error = "no headless GL context";
-            return g;
-        }
-        g.view->retain();
-        g.view->attachToDirector();
-        eng::FileUtils* files = eng::FileUtils::getInstance();
-        files->setDefaultResourceRootPath(GAME_ASSET_DIR);
-        for (const char* p :
-             {"graphics", "particle systems", "psys", "fx", "fxtextures", "music", "sounds"})
-            files->addSearchPath(p);
-        g.manager = new GameManager();
-        g.manager->PreInit();
-        for (int i = 0; i < 3; ++i) RunFrame(g);
-        g.manager->setMoveTutorialShowCount(2);
-        g.manager->RunSceneWithId(2, -1);
-        RunFrame(g);
-        g.play = g.manager->GetPlayLayer();
-        if (!g.play || eng::Director::getInstance().getRunningScene() !=
-                           static_cast<eng::Scene*>(g.manager->gameScene)) {
-            g.error = "the game scene did not start (are the assets generated?)";
-            return g;
-        }
+// The game launched once, a new game past its story.
+BenchGame& TheGame() {
+    static BenchGame game = [] {
+        bench::BenchGameOptions options;
+        options.name = "play_frame_bench";
+        options.seed = kSeed;
+        options.storeInMemory = true;
+        options.skipMoveTutorial = true;
+        BenchGame g = bench::LaunchBenchGame(options);
+        if (!g.error.empty()) return g;
         g.play->NewGame();
         g.play->storySkipRequested = true;
         for (int i = 0; i < 2000 && g.play->playState != PlayLayer::kStatePlaying; ++i) RunFrame(g);
@@ -280,7 +239,7 @@ DrawBreakdown BreakDown(const eng::Renderer& renderer, bool trace) {
 }
 
 void BM_PlayFrame(benchmark::State& state) {
-    Game& g = TheGame();
+    BenchGame& g = TheGame();
     if (!g.error.empty()) {
         state.SkipWithError(g.error.c_str());
         return;
