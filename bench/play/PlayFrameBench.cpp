@@ -65,13 +65,14 @@ struct LevelCase {
 };
 
 // Boss levels, the last invasion stage's storm, kamikaze and invaders levels, the three
-// special levels in stage 4 and the later standard levels of stage 4.
+// special levels in stage 4, the later standard levels of stage 4, and the two standard
+// levels that keep the most enemies and bullets alive at once (26, then 18).
 const LevelCase kLevels[] = {
     {-1, -1, "boss_1"},         {-3, -3, "boss_2"},       {-5, -5, "boss_3"},
     {-7, -7, "boss_4"},         {35, 35, "meteor_storm"}, {33, 33, "kamikaze"},
     {40, 40, "space_invaders"}, {-100, 38, "fusion"},     {-101, 38, "malfunction"},
     {-102, 38, "duel"},         {36, 36, "level_36"},     {38, 38, "level_38"},
-    {39, 39, "level_39"},
+    {39, 39, "level_39"},       {26, 26, "level_26"},     {18, 18, "level_18"},
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
