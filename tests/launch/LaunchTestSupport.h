@@ -104,6 +104,26 @@ class LaunchTest : public ::testing::Test {
         eng::AudioEngine::getInstance()->clearCallLog();
     }
 
+    // The launch on the generated assets up to the game manager's PreInit: a view of `frame`
+    // pixels (a window of SDL's with `window`, else headless) on the design's 768 x 1024
+    // points, fixed width. Skips the test when the assets were not generated or no SDL video
+    // driver offers GL; the caller returns on HasFatalFailure() or IsSkipped().
+    void StartOnFrame(const char* title, const eng::Size& frame, bool window) {
+        const std::string assets = AssetDir();
+        if (assets.empty()) GTEST_SKIP() << "generated assets not found";
+        UseAssets(assets);
+        view_ = window ? eng::GLView::createWithFrameSize(title, frame)
+                       : eng::GLView::createHeadless(frame);
+        if (!view_ && window) GTEST_SKIP() << "no SDL video driver with GL here";
+        ASSERT_NE(view_, nullptr);
+        view_->retain();
+        view_->attachToDirector();
+        eng::Director::getInstance().setDesignResolutionSize(768.0f, 1024.0f,
+                                                             eng::ResolutionPolicy::FIXED_WIDTH);
+        NewManager();
+        manager_->PreInit();
+    }
+
     GameManager* NewManager() {
         DeleteManager();
         manager_ = new GameManager();

@@ -33,20 +33,8 @@ class MenuTest : public launchtest::LaunchTest {
         Prepare(false);
         eng::Application::setTargetPlatform(platform);
         if (beforeInit_) beforeInit_();
-        const std::string assets = launchtest::AssetDir();
-        if (assets.empty()) GTEST_SKIP() << "generated assets not found";
-        UseAssets(assets);
-        const eng::Size frame(frameWidth, frameHeight);
-        view_ = window ? eng::GLView::createWithFrameSize("menu test", frame)
-                       : eng::GLView::createHeadless(frame);
-        if (!view_ && window) GTEST_SKIP() << "no SDL video driver with GL here";
-        ASSERT_NE(view_, nullptr);
-        view_->retain();
-        view_->attachToDirector();
-        eng::Director::getInstance().setDesignResolutionSize(768.0f, 1024.0f,
-                                                             eng::ResolutionPolicy::FIXED_WIDTH);
-        NewManager();
-        manager_->PreInit();
+        StartOnFrame("menu test", eng::Size(frameWidth, frameHeight), window);
+        if (HasFatalFailure() || IsSkipped()) return;
         for (int i = 0; i < 10 && (!manager_->menuScene || Running() != manager_->menuScene); ++i)
             Step();
         ASSERT_NE(manager_->menuScene, nullptr);

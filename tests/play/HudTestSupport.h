@@ -30,26 +30,7 @@ class HudTest : public PlayTest {
         Prepare(false);
         eng::Application::setTargetPlatform(platform);
         if (configure) configure();
-        const std::string assets = launchtest::AssetDir();
-        if (assets.empty()) GTEST_SKIP() << "generated assets not found";
-        UseAssets(assets);
-        const eng::Size frame(frameWidth, frameHeight);
-        view_ = window ? eng::GLView::createWithFrameSize("play test", frame)
-                       : eng::GLView::createHeadless(frame);
-        if (!view_ && window) GTEST_SKIP() << "no SDL video driver with GL here";
-        ASSERT_NE(view_, nullptr);
-        view_->retain();
-        view_->attachToDirector();
-        eng::Director::getInstance().setDesignResolutionSize(768.0f, 1024.0f,
-                                                             eng::ResolutionPolicy::FIXED_WIDTH);
-        NewManager();
-        manager_->PreInit();
-        Step(3);
-        ASSERT_EQ(eng::Director::getInstance().getRunningScene(),
-                  static_cast<eng::Scene*>(manager_->menuScene));
-        play_ = manager_->GetPlayLayer();
-        ASSERT_NE(play_, nullptr);
-        srand48(7);
+        LaunchToMenu(eng::Size(frameWidth, frameHeight), window);
     }
 
     // One frame of everything but the drawing: queued calls, the scheduler, the pool.

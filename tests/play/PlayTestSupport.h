@@ -29,19 +29,18 @@ int Count(const List<T>& list) {
 // 768 x 1024), run to the menu, then switched to the game scene; the random generator seeded.
 class PlayTest : public launchtest::LaunchTest {
   protected:
+    // The design window 768 x 1024 on a frame of a quarter of its pixels: the same vertical
+    // speed factor (0.889) as 768 x 1024, a quarter of the software rendering.
     void SetUp() override {
-        Prepare(true);
-        if (HasFatalFailure()) return;
-        const std::string assets = launchtest::AssetDir();
-        if (assets.empty()) GTEST_SKIP() << "generated assets not found";
-        UseAssets(assets);
-        // The design window 768 x 1024 on a frame of a quarter of its pixels: the same
-        // vertical speed factor (0.889) as 768 x 1024, a quarter of the software rendering.
-        eng::Director::getInstance().setDesignResolutionSize(768, 1024,
-                                                             eng::ResolutionPolicy::FIXED_WIDTH);
-        view_->setFrameSize(384, 512);
-        NewManager();
-        manager_->PreInit();
+        Prepare(false);
+        LaunchToMenu(eng::Size(384.0f, 512.0f), false);
+    }
+
+    // The launch on `frame` (a window of SDL's with `window`) up to the menu scene, with the
+    // play layer made; then the game's draws start from a seed of their own.
+    void LaunchToMenu(const eng::Size& frame, bool window) {
+        StartOnFrame("play test", frame, window);
+        if (HasFatalFailure() || IsSkipped()) return;
         Step(3);
         ASSERT_EQ(eng::Director::getInstance().getRunningScene(),
                   static_cast<eng::Scene*>(manager_->menuScene));
